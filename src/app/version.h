@@ -1,0 +1,4 @@
+#pragma once
+
+// The version of this build, such as "1.0.0".
+const char* GameVersion();
