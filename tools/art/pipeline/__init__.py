@@ -1,0 +1,1 @@
+"""Finds the sources of the art and turns them into files the game loads."""
