@@ -34,7 +34,7 @@ constexpr int kFifteenthWinToday = 634;
 constexpr int kTwentiethWinToday = 635;
 constexpr int kConqueredChallenges = 636;
 constexpr int kYouBeatPlayers = 637;  // Takes a number.
-constexpr int kReachedWins = 638;  // Takes a number.
+constexpr int kReachedWins = 638;     // Takes a number.
 
 // Settings
 constexpr int kSettings = 11;
@@ -199,7 +199,7 @@ constexpr int kSunday = 592;
 
 // Daily bonus
 constexpr int kDailyBonus = 651;
-constexpr int kDay = 652;  // Takes a number.
+constexpr int kDay = 652;                     // Takes a number.
 constexpr int kSpecialBackgroundOnDay = 653;  // Takes a number.
 constexpr int kDone = 654;
 constexpr int kCompleteDailyBonusToGet = 655;
@@ -210,9 +210,9 @@ constexpr int kGreat = 682;
 constexpr int kSpin = 683;
 constexpr int kEarnedTodaysSpin = 684;
 constexpr int kEarnedSpin = 685;
-constexpr int kWinGameToSpin = 686;  // Takes a number.
-constexpr int kWinGamesToSpin = 687;  // Takes a number.
-constexpr int kSpinTimeForBonus = 688;  // Takes a number.
+constexpr int kWinGameToSpin = 686;      // Takes a number.
+constexpr int kWinGamesToSpin = 687;     // Takes a number.
+constexpr int kSpinTimeForBonus = 688;   // Takes a number.
 constexpr int kSpinTimesForBonus = 689;  // Takes a number.
 
 // Treasure dig
