@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/singleton.h"
+#include "frame/save/record.h"
+
+// Each is a file of that name.
+enum class VHSaveDataType {
+  SolitaireData,
+  SolitaireCard,
+  ThemeMainData,
+  ActivityVayrenData,
+  ChallengeData,
+  DailyBonusData,
+  ActivityTurntableData,
+  ActivityLoop,
+  ActivityTreasureDigging,
+  ActivityPinata,
+  ActivityMerge,
+};
+
+// The save files: one record each, as enciphered JSON.
+class VHSaveData : public Singleton<VHSaveData> {
+ public:
+  VHSaveData();
+
+  // Null when there is no file or it is unusable. An unusable file is moved aside, out of the next save's
+  // way.
+  template <class T>
+  std::unique_ptr<T> LoadData(VHSaveDataType type) const {
+    auto record = std::make_unique<T>();
+    if (!Load(type, [&](std::string_view json) { return FromJson(json, *record); })) return nullptr;
+    return record;
+  }
+
+  template <class T>
+  std::unique_ptr<T> LoadOrNew(VHSaveDataType type) const {
+    auto record = LoadData<T>(type);
+    return record ? std::move(record) : std::make_unique<T>();
+  }
+
+  // False when nothing was written: there is no record, the player's data has not been loaded yet, or the
+  // write failed, which is logged and leaves the old file.
+  template <class T>
+  bool SaveData(VHSaveDataType type, const T& record) const {
+    if constexpr (record::Record<T>) {
+      return Save(type, ToJson(record));
+    } else {
+      return record && SaveData(type, *record);
+    }
+  }
+
+  // Deletes the files; the records in memory stay as they are.
+  void ClearAllData() const;
+
+  static std::string PathOf(VHSaveDataType type);
+
+  const std::string key;
+
+ private:
+  bool Load(VHSaveDataType type, const std::function<bool(std::string_view json)>& read) const;
+  bool Save(VHSaveDataType type, std::string_view json) const;
+};
