@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_store.h"
 #include "engine/assets/sprite_catalogue.h"
 
 namespace {
@@ -18,6 +19,16 @@ Sprite LoadSprite(std::string_view address) {
   return sprite;
 }
 
+bool HasSprite(std::string_view address) { return static_cast<bool>(SpriteCatalogue::Inst().Find(address)); }
+
+AnyAssetHandle LoadAsset(const AssetKind& kind, std::string_view path) {
+  return AssetStore::Inst().Load(kind, path, AssetStore::Timing::Now);
+}
+
+AnyAssetHandle LoadAssetAsync(const AssetKind& kind, std::string_view path) {
+  return AssetStore::Inst().Load(kind, path, AssetStore::Timing::Later);
+}
+
 void ReportMissingAsset(std::string_view what) {
   auto& names = MissingList::Inst().names;
   if (std::ranges::find(names, what) != names.end()) return;
@@ -26,4 +37,4 @@ void ReportMissingAsset(std::string_view what) {
 
 const std::vector<std::string>& MissingAssets() { return MissingList::Inst().names; }
 
-int LiveAssetCount() { return SpriteCatalogue::Inst().LiveCount(); }
+int LiveAssetCount() { return AssetStore::Inst().LiveCount() + SpriteCatalogue::Inst().LiveCount(); }

@@ -32,11 +32,6 @@ Sprite SpriteCatalogue::Find(std::string_view address) {
   return Sprite(data);
 }
 
-std::string SpriteCatalogue::FileOf(std::string_view address) const {
-  const auto found = entries_.find(address);
-  return found == entries_.end() ? std::string() : found->second.file;
-}
-
 std::vector<std::string> SpriteCatalogue::NamesIn(std::string_view atlas) const {
   const std::string prefix = std::string(atlas) + "/";
   std::vector<std::string> names;

@@ -17,7 +17,6 @@ class SpriteCatalogue : public Singleton<SpriteCatalogue> {
   void AddFolder(const std::string& folder);
 
   Sprite Find(std::string_view address);  // null when unknown
-  std::string FileOf(std::string_view address) const;
   std::vector<std::string> NamesIn(std::string_view atlas) const;
   int LiveCount() const;
 

@@ -33,6 +33,7 @@ class Texture {
   // Hands over a picture produced ahead of time, which spares the next Produce() the work.
   void Supply(Bitmap picture) { supplied_ = std::move(picture); }
   bool IsProduced() const { return produced_ || !supplied_.IsEmpty(); }
+  const std::function<Bitmap()>& Producer() const { return produce_; }
   Bitmap Produce(TextureVariant variant);  // never empty
 
   std::unique_ptr<Upload>& UploadOf(TextureVariant variant) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+struct TextureVariant;
+
+// Shows draw lists in a window, letterboxed. It must go before its window; textures may outlive it.
+class Presenter {
+ public:
+  // Throws std::runtime_error when the window cannot be drawn in.
+  Presenter(SDL_Window* window, Vec2 canvas_size);
+  ~Presenter();
+
+  // An empty list with the view of the window as it is now.
+  DrawList& Begin();
+  // Draws that list, unless it equals what the window already shows. True when it drew.
+  bool Show();
+  // Makes the next Show() draw, as after the window was uncovered.
+  void Invalidate() { is_stale_ = true; }
+
+  Vec2 ToCanvas(Vec2 window_point) const;
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
+
+ private:
+  struct Letterbox {
+    Vec2 corner;  // pixels from the window's top left
+    float pixels_per_unit = 1;
+    float pixels_per_point = 1;
+
+    bool operator==(const Letterbox&) const = default;
+  };
+
+  Letterbox Fit() const;
+  void Draw(const DrawList::Batch& batch);
+  SDL_Texture* Upload(Texture& texture, TextureVariant variant);
+
+  SDL_Window* window_;
+  Vec2 canvas_size_;
+  std::shared_ptr<SDL_Renderer> renderer_;
+  bool premultiplies_ = false;  // SDL's software renderer only blends straight alpha
+  Letterbox letterbox_;
+  bool is_stale_ = true;
+  DrawList next_;
+  DrawList shown_;
+  std::vector<SDL_Vertex> vertices_;
+};
