@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/singleton.h"
+#include "engine/platform/clock.h"
 #include "engine/scene/node.h"
 
 class DisplayList;
 class DrawList;
 
-inline constexpr float kStepSeconds = 1.0f / 60;
 inline constexpr float kCanvasWidth = 768;
 inline constexpr float kMinCanvasHeight = 1280;
 
@@ -30,7 +30,7 @@ class Scene : public Singleton<Scene> {
   // Seconds, under the time scale unless unscaled.
   float DeltaTime() const { return kStepSeconds * time_scale_; }
   double Time() const { return time_; }
-  double UnscaledTime() const { return static_cast<double>(frame_) / 60; }
+  double UnscaledTime() const { return static_cast<double>(frame_) / kStepsPerSecond; }
   long Frame() const { return frame_; }
   float TimeScale() const { return time_scale_; }
   void SetTimeScale(float scale) { time_scale_ = scale; }
