@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/singleton.h"
+
+// Hands a URL to the browser, mail program or store, never through a shell. Without a window it only
+// remembers it.
+class UrlOpener : public Singleton<UrlOpener> {
+ public:
+  void Open(const std::string& url);
+  const std::vector<std::string>& Opened() const { return opened_; }
+
+ private:
+  std::vector<std::string> opened_;
+};
+
+// A space becomes "+"; reserved and non-ASCII bytes become percent escapes.
+std::string UrlFormEncode(std::string_view text);
