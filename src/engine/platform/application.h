@@ -4,7 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/core/singleton.h"
-#include "engine/platform/clock.h"
+#include "engine/core/step.h"
 
 // The running program, as the system sees it.
 class Application : public Singleton<Application> {

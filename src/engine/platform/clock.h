@@ -4,11 +4,8 @@
 #include <optional>
 
 #include "engine/core/singleton.h"
+#include "engine/core/step.h"
 #include "engine/platform/date_time.h"
-
-// Logic advances in steps of this length, whatever the monitor does.
-inline constexpr int kStepsPerSecond = 60;
-inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
 
 // The one calendar clock. It follows the system's until it is set, and then moves only with the steps.
 class Clock : public Singleton<Clock> {

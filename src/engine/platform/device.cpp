@@ -10,11 +10,11 @@
 namespace {
 
 constexpr std::pair<std::string_view, const char*> kLanguages[] = {
-    {"C", "English"},  {"POSIX", "English"}, {"ar", "Arabic"},     {"cs", "Czech"},   {"da", "Danish"},
-    {"de", "German"},  {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},
-    {"fr", "French"},  {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"},  {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"},
-    {"ru", "Russian"}, {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"}, {"uk", "Ukrainian"},
+    {"C", "English"},     {"POSIX", "English"}, {"ar", "Arabic"},     {"cs", "Czech"},   {"da", "Danish"},
+    {"de", "German"},     {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},
+    {"fr", "French"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
+    {"ko", "Korean"},     {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"},
+    {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"}, {"uk", "Ukrainian"},
     {"vi", "Vietnamese"},
 };
 

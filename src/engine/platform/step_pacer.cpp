@@ -1,6 +1,6 @@
 #include "engine/platform/step_pacer.h"
 
-#include "engine/platform/clock.h"
+#include "engine/core/step.h"
 
 int StepPacer::TakeDueSteps(double now) {
   constexpr double kStep = 1.0 / kStepsPerSecond;

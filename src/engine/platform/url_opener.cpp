@@ -8,7 +8,9 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool IsUnreserved(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.'; }
+bool IsUnreserved(char c) {
+  return IsLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+}
 
 // The system's opener would take anything else for a file or an option.
 bool HasScheme(std::string_view url) {

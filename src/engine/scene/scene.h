@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/singleton.h"
+#include "engine/core/step.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node.h"
 
