@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/sprite_catalogue.h"
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void ReportMissingAsset(std::string_view what) {
   auto& names = MissingList::Inst().names;
   if (std::ranges::find(names, what) != names.end()) return;
   names.emplace_back(what);
+  Log::Warn("Missing asset: {}", what);
 }
 
 const std::vector<std::string>& MissingAssets() { return MissingList::Inst().names; }
