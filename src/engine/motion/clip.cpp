@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "engine/assets/asset_folder.h"
-#include "engine/assets/assets.h"
-#include "engine/core/singleton.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 
@@ -15,12 +13,10 @@ namespace {
 constexpr char kFolder[] = "clips/";
 constexpr char kExtension[] = ".clip";
 
-struct LoadedClips : Singleton<LoadedClips> {
-  std::map<std::string, std::weak_ptr<const Clip>> by_path;
-};
+}  // namespace
 
-std::shared_ptr<const Clip> ReadClip(const std::string& path) {
-  const auto text = files::Read(AssetFile(kFolder + path + kExtension));
+std::shared_ptr<Clip> Clip::Load(std::string_view path) {
+  const auto text = files::Read(AssetFile(kFolder + std::string(path) + kExtension));
   if (!text) return nullptr;
   try {
     auto clip = std::make_shared<Clip>(ParseClip(*text));
@@ -32,7 +28,11 @@ std::shared_ptr<const Clip> ReadClip(const std::string& path) {
   }
 }
 
-}  // namespace
+std::vector<Sprite> Clip::SpritesToPrepare() const {
+  std::vector<Sprite> sprites;
+  for (const Part& part : parts) sprites.insert(sprites.end(), part.sprites.begin(), part.sprites.end());
+  return sprites;
+}
 
 const Clip::Animation* Clip::FindAnimation(std::string_view name) const {
   const auto found = std::ranges::find(animations, name, &Animation::name);
@@ -42,14 +42,6 @@ const Clip::Animation* Clip::FindAnimation(std::string_view name) const {
 const Clip::Skin* Clip::FindSkin(std::string_view name) const {
   const auto found = skins.find(name);
   return found == skins.end() ? nullptr : &found->second;
-}
-
-std::shared_ptr<const Clip> LoadClip(std::string_view path) {
-  std::weak_ptr<const Clip>& loaded = LoadedClips::Inst().by_path[std::string(path)];
-  std::shared_ptr<const Clip> clip = loaded.lock();
-  if (!clip) loaded = clip = ReadClip(std::string(path));
-  if (!clip) ReportMissingAsset(path);
-  return clip;
 }
 
 std::vector<std::string> ClipPaths() {

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/motion/ease.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 
 // A small tree of sprites and particle emitters with named animations. docs/motion.md has the file format.
-struct Clip {
+struct Clip : Asset {
   struct Range {
     float min = 0;
     float max = 0;
@@ -41,7 +42,7 @@ struct Clip {
     Vec2 position;
     float rotation = 0;
     Vec2 scale{1, 1};
-    Color color;  // its alpha is the opacity
+    Color color;                     // its alpha is the opacity
     const Sprite* sprite = nullptr;  // null: the part's own
   };
 
@@ -100,6 +101,10 @@ struct Clip {
 
   using Skin = std::map<int, Sprite>;  // by part
 
+  // Reads clips/<path>.clip for LoadAsset<Clip>; null when it is absent or faulty.
+  static std::shared_ptr<Clip> Load(std::string_view path);
+  std::vector<Sprite> SpritesToPrepare() const override;
+
   const Animation* FindAnimation(std::string_view name) const;
   const Skin* FindSkin(std::string_view name) const;
 
@@ -112,9 +117,6 @@ struct Clip {
 
 // Throws std::runtime_error, which names the faulty line.
 Clip ParseClip(std::string_view text);
-
-// Reads clips/<path>.clip, once for all who hold it. Null, and recorded as missing, when absent or faulty.
-std::shared_ptr<const Clip> LoadClip(std::string_view path);
 
 // The paths of all shipped clips, sorted.
 std::vector<std::string> ClipPaths();

@@ -135,4 +135,6 @@ void DrawPart(const ClipPainter& painter, int index, const Place& parent) {
 
 }  // namespace
 
-void ClipPainter::Draw(const Transform& to_canvas, Color color) const { DrawPart(*this, 0, {to_canvas, color}); }
+void ClipPainter::Draw(const Transform& to_canvas, Color color) const {
+  DrawPart(*this, 0, {to_canvas, color});
+}

@@ -19,7 +19,8 @@ constexpr int kTrackCount = 3;
 // True until the last particle that the playback can bring forth has gone.
 bool MayShowParticles(const Clip& clip, const ClipPlayback& playback) {
   if (!playback.animation) return false;
-  const double last_birth = std::min(playback.cut_at, playback.loop ? HUGE_VAL : playback.animation->duration);
+  const double last_birth =
+      std::min(playback.cut_at, playback.loop ? HUGE_VAL : playback.animation->duration);
   return std::ranges::any_of(playback.animation->emissions, [&](const Clip::Emission& emission) {
     return playback.time <= last_birth + clip.parts[emission.part].particles.life.max;
   });
@@ -76,12 +77,20 @@ ClipPlayer& ClipPlayer::Unscaled() {
   return *this;
 }
 
-ClipPlayer& ClipPlayer::Play(std::string_view animation, int track) { return Replace(animation, false, track); }
-ClipPlayer& ClipPlayer::Loop(std::string_view animation, int track) { return Replace(animation, true, track); }
+ClipPlayer& ClipPlayer::Play(std::string_view animation, int track) {
+  return Replace(animation, false, track);
+}
+ClipPlayer& ClipPlayer::Loop(std::string_view animation, int track) {
+  return Replace(animation, true, track);
+}
 ClipPlayer& ClipPlayer::ThenPlay(std::string_view animation) { return Enqueue(animation, false); }
 ClipPlayer& ClipPlayer::ThenLoop(std::string_view animation) { return Enqueue(animation, true); }
-ClipPlayer& ClipPlayer::PlayOnShow(std::string_view animation) { return SetStartingAnimation(animation, false); }
-ClipPlayer& ClipPlayer::LoopOnShow(std::string_view animation) { return SetStartingAnimation(animation, true); }
+ClipPlayer& ClipPlayer::PlayOnShow(std::string_view animation) {
+  return SetStartingAnimation(animation, false);
+}
+ClipPlayer& ClipPlayer::LoopOnShow(std::string_view animation) {
+  return SetStartingAnimation(animation, true);
+}
 
 ClipPlayer& ClipPlayer::Then(const Object& owner, Action action) {
   std::vector<Request>& queue = tracks_->queues[last_track_];
@@ -186,7 +195,8 @@ bool ClipPlayer::IsPlaying(int track) const { return !tracks_->queues.at(track).
 
 void ClipPlayer::Draw(DrawList& list, const DrawState& state) {
   if (!clip_) return;
-  ClipPainter{list, *clip_, tracks_->shown, clip_->FindSkin(skin_), greyed_}.Draw(state.to_canvas, state.tint);
+  ClipPainter{list, *clip_, tracks_->shown, clip_->FindSkin(skin_), greyed_}.Draw(state.to_canvas,
+                                                                                  state.tint);
 }
 
 ClipPlayer& AddClip(Node& parent, std::string name, std::string_view path) {

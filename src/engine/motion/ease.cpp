@@ -35,7 +35,8 @@ constexpr Family kFamilies[] = {
     {"Expo", [](float t) { return std::exp2(10 * (t - 1)); }},
     {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
     {"Back", [](float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }},
-    {"Elastic", [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod); }},
+    {"Elastic",
+     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod); }},
     {"Bounce", [](float t) { return 1 - BounceOut(1 - t); }},
 };
 

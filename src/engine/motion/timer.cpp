@@ -5,7 +5,8 @@
 namespace {
 
 Timer Start(const Object& owner, float delay, std::optional<float> interval, Action action) {
-  return Timer(Jobs<TimerJob>::Inst().Add(std::make_unique<TimerJob>(owner, delay, interval, std::move(action))));
+  return Timer(
+      Jobs<TimerJob>::Inst().Add(std::make_unique<TimerJob>(owner, delay, interval, std::move(action))));
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ class Tween {
   Tween Loops(int count, LoopType type = LoopType::Restart) const;
   Tween Id(std::string_view id) const;
   Tween Speed(float factor) const;
-  Tween Unscaled() const;                     // ignores the global time scale
+  Tween Unscaled() const;                    // ignores the global time scale
   Tween OwnedBy(const Object& owner) const;  // in place of the target, which may then go first
-  Tween Keep() const;                         // outlives its end, to be restarted or played backwards
+  Tween Keep() const;                        // outlives its end, to be restarted or played backwards
 
   Tween OnStart(Action action) const;
   Tween OnUpdate(Action action) const;

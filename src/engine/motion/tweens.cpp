@@ -139,7 +139,7 @@ Tween ColorTo(Graphic& graphic, Color color, float seconds) {
 
 Tween MoveAlong(TweenTarget target, std::vector<Vec2> points, float seconds, PathType type, Space space) {
   auto route = [points = std::move(points), type, path = std::optional<Path>()](TweenValue from, TweenValue,
-                                                                                 float progress) mutable {
+                                                                                float progress) mutable {
     if (!path) {
       constexpr float kSamePoint = 1e-3f;
       if (points.empty() || Distance(points.front(), from.AsPoint()) > kSamePoint) {
