@@ -1,0 +1,92 @@
+#include "game/rules/scoring.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "game/rules/game_data.h"
+
+namespace {
+
+constexpr int kDecayIQ = -4;
+
+constexpr int kFirstWinTodayText = 631;
+constexpr int kNthWinTodayText = 632;
+constexpr int kAllChallengesText = 636;
+constexpr int kPlayersBeatenText = 637;
+constexpr int kWinsReachedText = 638;
+
+// A row for where the card came from, a column for where it went: column, foundation, stock or waste.
+using MoveTable = int[3][3];
+constexpr MoveTable kPoints = {{0, 15, -10}, {-15, 0, -25}, {10, 25, 0}};
+constexpr MoveTable kIQ = {{0, 4, 0}, {0, 0, 0}, {2, 4, 0}};
+constexpr MoveTable kUndoIQ = {{-1, 4, -3}, {-5, 0, -5}, {2, 4, 0}};
+
+int LookUp(const MoveTable& table, PileId from, PileId to) {
+  const auto kind = [](PileId pile) {
+    return piles::IsColumn(pile) ? 0 : piles::IsFoundation(pile) ? 1 : piles::IsStockOrWaste(pile) ? 2 : -1;
+  };
+  return kind(from) < 0 || kind(to) < 0 ? 0 : table[kind(from)][kind(to)];
+}
+
+int ClampedSum(int value, int change, int low, int high) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, low, high));
+}
+
+double PercentOfPlayersBeaten(double score) {
+  return std::min<double>(0.9999f, 8e-6 * score - 1e-10 * score * score + 0.891f) * 100;
+}
+
+}  // namespace
+
+int scoring::MovePoints(PileId from, PileId to) { return LookUp(kPoints, from, to); }
+
+int scoring::MoveIQ(PileId from, PileId to, bool is_undo) { return LookUp(is_undo ? kUndoIQ : kIQ, from, to); }
+
+int scoring::WinBonus(int moves) {
+  const double m = moves;
+  return static_cast<int>(std::max(1000.0, 1.24 * (m * m) - 0.0018 * (m * m * m) - 292 * m + 23300));
+}
+
+scoring::WinTip scoring::ChooseWinTip(const WinFacts& facts) {
+  if (facts.all_challenges_done) return {kAllChallengesText};
+  if (facts.earlier_wins > 0 && facts.earlier_wins % 100 == 0) {
+    return {kWinsReachedText, std::to_string(facts.earlier_wins)};
+  }
+  if (facts.wins_today == 1) return {kFirstWinTodayText};
+  for (int mark : {5, 10, 15, 20}) {
+    if (facts.wins_today == mark) return {kNthWinTodayText, std::to_string(mark)};
+  }
+  return {kPlayersBeatenText, fmt::format("{:.2f}", PercentOfPlayersBeaten(facts.score))};
+}
+
+void GameData::AddMoveNum() { m_nMoveNum = ClampedSum(m_nMoveNum, 1, 0, INT_MAX); }
+
+void GameData::AddScoreNum(int var) { m_nScoreNum = ClampedSum(m_nScoreNum, var, 0, INT_MAX); }
+
+void GameData::AddSmartScore(int var) {
+  m_pIQScore = ClampedSum(m_pIQScore, var, scoring::kMinIQ, scoring::kMaxIQ);
+}
+
+void GameData::AddTimeNum(float time) {
+  if (!(time > 0)) return;
+  m_dTimeNum += time;
+  if (m_dTimeNum > m_dIQTimeNum) {
+    m_dIQTimeNum += kIQDecaySeconds;
+    AddSmartScore(kDecayIQ);
+  }
+}
+
+int GameData::ScoreMove(const CardData& card, bool isRevert) {
+  if (card.m_eCardTargetStackIndex == piles::kNone) return 0;
+  const int points = scoring::MovePoints(card.m_eOldCardStackIndex, card.m_eCardStackIndex);
+  if (CheckTabelAllCardFace()) {
+    AddScoreNum(2 * points);
+  } else {
+    AddScoreNum(points);
+    AddSmartScore(scoring::MoveIQ(card.m_eOldCardStackIndex, card.m_eCardStackIndex, isRevert));
+  }
+  return points;
+}
