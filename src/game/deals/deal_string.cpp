@@ -75,7 +75,7 @@ std::optional<DealOrder> Read(Reader reader) {
 std::optional<DealOrder> ParseDeal(std::string_view deal_string) {
   if (deal_string.empty()) return std::nullopt;
   const std::optional<DealOrder> order = Read(Reader(deal_string));
-  if (!order) LogError("Malformed deal: {}", deal_string);
+  if (!order) Log::Error("Malformed deal: {}", deal_string);
   return order;
 }
 

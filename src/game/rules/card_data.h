@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "frame/save/record_fields.h"
 #include "game/rules/piles.h"
 
 inline constexpr int kCardsInSuit = 13;
 inline constexpr int kCardsInDeck = 52;
 
 // One card. Piles and hints share it; those who only look at it take a plain pointer.
-struct CardData : std::enable_shared_from_this<CardData> {
+class CardData : public std::enable_shared_from_this<CardData> {
+ public:
   static constexpr double kTurnFaceUp = -1;
   static constexpr double kTurnFaceDown = 1;
 
@@ -54,6 +56,10 @@ struct CardData : std::enable_shared_from_this<CardData> {
   bool m_bIsQuick = false;            // auto-collect
   bool m_bAutoWin = false;            // automatic finish
   bool m_bRegretMagicStic = false;    // undo of a magic-stick step
+
+  RECORD_FIELDS(m_eCardSuitType, m_eCardSuitType, m_eCardNumType, m_eCardStackIndex, m_eOldCardStackIndex,
+                m_eCardTargetStackIndex, m_bIsShowFace, m_nLine, m_dTargetEulerAngles, m_bCardMoving,
+                m_bCardMoveToDiscard, m_bRegret, m_bIsQuick, m_bAutoWin, m_bRegretMagicStic)
 };
 
 using CardList = std::vector<std::shared_ptr<CardData>>;

@@ -35,6 +35,8 @@ struct CardStackData {
   PileId m_eCardStackIndex = piles::kNone;
   CardList m_pCardsArray;
 
+  RECORD_FIELDS(m_eCardStackIndex, m_pCardsArray)
+
  private:
   void NumberRowsFrom(int first_row);
 };

@@ -156,6 +156,14 @@ class GameData {
   int m_pIQScore = kStartIQ;
   int m_nAutoWinFps = kFirstChainFrame;
 
+  RECORD_FIELDS(m_eGameState, m_nLevelId, m_pHintList, m_pHintSuitTakeTabelCardList, m_eHintTargetIndex,
+                m_nHintMoveNum, m_pAllCardStackDic, m_pAllRegretStackDataList, m_pCardsArray, m_nMoveNum,
+                m_dTimeNum, m_dIQTimeNum, m_nScoreNum, m_pTempCardData, m_dHintIntervalTime, m_bIsLock,
+                m_bAutoWin, m_bUsePropMagicStick, m_bPauseTime, m_nPlayCollectEffectsNum,
+                m_dPlayCollectEffectsTime, m_nMagicStickCardIndex, m_nMagicStickTwoCardIndex,
+                m_nFirstMagicStickCardStackIndex, m_bDidSelectCard, m_bDidStatistics, m_bIsChallenge,
+                m_b3CardPattern, m_pIQScore, m_nAutoWinFps)
+
  private:
   // game_data.cpp
   void Transfer(CardData& card, PileId to, int row = kCardsInDeck);
@@ -203,4 +211,6 @@ class GameData {
 struct SolitaireCardData {
   std::shared_ptr<GameData> m_GameData_Nor_1;
   std::shared_ptr<GameData> m_GameData_Nor_3;
+
+  RECORD_FIELDS(m_GameData_Nor_1, m_GameData_Nor_3)
 };

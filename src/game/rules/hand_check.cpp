@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "frame/save/counters.h"
 #include "game/rules/game_data.h"
 #include "game/rules/scoring.h"
 
@@ -85,8 +86,7 @@ bool GameData::Repair() {
     std::erase_if(*cards, [](const auto& card) { return !IsRealCard(card.get()); });
   }
 
-  m_nMoveNum = std::max(m_nMoveNum, 0);
-  m_nScoreNum = std::max(m_nScoreNum, 0);
+  RepairCounters(m_nMoveNum, m_nScoreNum, m_nLevelId);
   m_pIQScore = std::clamp(m_pIQScore, scoring::kMinIQ, scoring::kMaxIQ);
   m_dTimeNum = std::clamp(m_dTimeNum, 0.0, kLongestPlayTime);
   m_nAutoWinFps = std::clamp(m_nAutoWinFps, kEarliestChainFrame, kFirstChainFrame);

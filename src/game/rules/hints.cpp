@@ -93,7 +93,8 @@ PileId GameData::CheckCardMoveSuti(const CardData* card) const {
     const auto is_card = [card](const auto& swapped) { return swapped.get() == card; };
     const auto shows_its_twin = [&](PileId foundation) {
       const CardData* top = Top(foundation);
-      return top && top != card && top->m_eCardNumType == card->m_eCardNumType && top->IsRed() == card->IsRed();
+      return top && top != card && top->m_eCardNumType == card->m_eCardNumType &&
+             top->IsRed() == card->IsRed();
     };
     if (std::ranges::any_of(m_pHintSuitTakeTabelCardList, is_card) ||
         std::ranges::any_of(piles::kFoundations, shows_its_twin)) {

@@ -99,8 +99,8 @@ PileId GameData::CheckCanMoveToTabel(const CardData* pCardData) const {
 }
 
 Candidate GameData::CheckCanFaceUpCardData() const {
-  const PileId emptiest = std::ranges::min(piles::kFoundations, {},
-                                           [this](PileId pile) { return Pile(pile).GetCardsCount(); });
+  const PileId emptiest =
+      std::ranges::min(piles::kFoundations, {}, [this](PileId pile) { return Pile(pile).GetCardsCount(); });
   const CardData* found = FirstCardInPlay(*this, [&](const CardData& card) {
     return card.Follows(Top(emptiest)) && (CheckIsDiscardStack(&card) || IsLoose(*this, card));
   });

@@ -16,6 +16,9 @@ struct RegretCardData {
   DataConstant::CardNumTypes m_eCardNumType = DataConstant::kCardNumTypes_None;
   bool m_bDidUsedMagicStick = false;
   bool m_bIsBackSLCard = false;
+
+  RECORD_FIELDS(m_eOriginStackIndex, m_eToStackIndex, m_nCardIndex, m_bIsShowFace, m_nRankIndex,
+                m_eCardSuitTypes, m_eCardNumType, m_bDidUsedMagicStick, m_bIsBackSLCard)
 };
 
 // One undo step: the cards that an action moved, in the order it took them, then the card it uncovered.
@@ -30,4 +33,6 @@ struct RegretStackData {
   PileId m_eRegretStackIndex = piles::kNone;  // the pile that the action took its cards from
   std::vector<RegretCardData> m_pCardsArray;
   bool m_bDidUsedMagicStick = false;
+
+  RECORD_FIELDS(m_eRegretStackIndex, m_pCardsArray, m_bDidUsedMagicStick)
 };

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
+#include "frame/events/event_manager.h"
+#include "frame/save/counters.h"
 #include "game/rules/game_data.h"
 
 namespace {
@@ -31,10 +31,6 @@ int LookUp(const MoveTable& table, PileId from, PileId to) {
   return kind(from) < 0 || kind(to) < 0 ? 0 : table[kind(from)][kind(to)];
 }
 
-int ClampedSum(int value, int change, int low, int high) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, low, high));
-}
-
 double PercentOfPlayersBeaten(double score) {
   return std::min<double>(0.9999f, 8e-6 * score - 1e-10 * score * score + 0.891f) * 100;
 }
@@ -43,7 +39,9 @@ double PercentOfPlayersBeaten(double score) {
 
 int scoring::MovePoints(PileId from, PileId to) { return LookUp(kPoints, from, to); }
 
-int scoring::MoveIQ(PileId from, PileId to, bool is_undo) { return LookUp(is_undo ? kUndoIQ : kIQ, from, to); }
+int scoring::MoveIQ(PileId from, PileId to, bool is_undo) {
+  return LookUp(is_undo ? kUndoIQ : kIQ, from, to);
+}
 
 int scoring::WinBonus(int moves) {
   const double m = moves;
@@ -62,12 +60,15 @@ scoring::WinTip scoring::ChooseWinTip(const WinFacts& facts) {
   return {kPlayersBeatenText, fmt::format("{:.2f}", PercentOfPlayersBeaten(facts.score))};
 }
 
-void GameData::AddMoveNum() { m_nMoveNum = ClampedSum(m_nMoveNum, 1, 0, INT_MAX); }
+void GameData::AddMoveNum() {
+  AddToCounter(m_nMoveNum);
+  EventManager::Dispatch(VHEventType::RefreshMovesChange);
+}
 
-void GameData::AddScoreNum(int var) { m_nScoreNum = ClampedSum(m_nScoreNum, var, 0, INT_MAX); }
+void GameData::AddScoreNum(int var) { AddToCounter(m_nScoreNum, var); }
 
 void GameData::AddSmartScore(int var) {
-  m_pIQScore = ClampedSum(m_pIQScore, var, scoring::kMinIQ, scoring::kMaxIQ);
+  m_pIQScore = std::clamp(SaturatingAdd(m_pIQScore, var), scoring::kMinIQ, scoring::kMaxIQ);
 }
 
 void GameData::AddTimeNum(float time) {
