@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: solitaire-clips OUT.png PART_OF_A_PATH... [frames=8] [cell=180] [backdrop=#1b4a6b] [anim=NAME] "
-    "[skin=NAME]";
+    "[skin=NAME] [loop=yes]";
 
 struct Options {
   int frames = 8;
@@ -25,6 +25,7 @@ struct Options {
   Color backdrop = Color::Hex(0x1b4a6b);
   std::optional<std::string_view> animation;
   std::string_view skin;
+  bool loop = false;  // shows the second time round
 };
 
 struct Row {
@@ -34,8 +35,8 @@ struct Row {
 
 void DrawFrame(DrawList& list, const Row& row, int frame, const Transform& to_canvas,
                const Options& options) {
-  const double time = row.animation->duration * (frame + 0.5) / options.frames;
-  const ClipTrack track{.current = {.animation = row.animation, .time = time}};
+  const double time = row.animation->duration * ((options.loop ? 1 : 0) + (frame + 0.5) / options.frames);
+  const ClipTrack track{.current = {.animation = row.animation, .loop = options.loop, .time = time}};
   ClipPainter{list, *row.clip, {&track, 1}, row.clip->FindSkin(options.skin)}.Draw(to_canvas, kWhite);
 }
 
@@ -87,6 +88,7 @@ void AddRows(std::string_view wanted, const Options& options, std::vector<Row>& 
 void Run(const std::string& file, ClipLine arguments) {
   Options options{.animation = arguments.Option("anim"), .skin = arguments.Option("skin").value_or("")};
   arguments.Read("frames", options.frames);
+  arguments.Read("loop", options.loop);
   arguments.Read("cell", options.cell);
   arguments.Read("backdrop", options.backdrop);
   std::vector<Row> rows;

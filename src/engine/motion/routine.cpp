@@ -21,7 +21,6 @@ void RoutineWait::await_suspend(Routine::Frame frame) { frame.promise().job->Sus
 RoutineWait Seconds(float seconds) { return {seconds, /*unscaled=*/false}; }
 RoutineWait UnscaledSeconds(float seconds) { return {seconds, /*unscaled=*/true}; }
 RoutineWait NextFrame() { return UnscaledSeconds(0); }
-RoutineWait Until(std::function<bool()> condition) { return {0, /*unscaled=*/true, std::move(condition)}; }
 
 void RoutineJob::Begin() {
   routine_.frame_.promise().job = this;

@@ -67,9 +67,14 @@ class RoutineWait {
 [[nodiscard]] RoutineWait Seconds(float seconds);
 [[nodiscard]] RoutineWait UnscaledSeconds(float seconds);
 [[nodiscard]] RoutineWait NextFrame();
-// Does not wait when the condition already holds. Capture with [&] or [this]: the routine's locals outlive
-// the wait, and GCC 12 destroys by-value captures twice inside a co_await.
-[[nodiscard]] RoutineWait Until(std::function<bool()> condition);
+
+// Does not wait when the condition already holds.
+template <class Condition>
+[[nodiscard]] RoutineWait Until(Condition condition) {
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "Capture with [&] or [this]: GCC 12 destroys by-value captures twice inside a co_await");
+  return {0, /*unscaled=*/true, condition};
+}
 
 // A handle that may be kept, copied or dropped; it does nothing once its routine is over.
 class RoutineHandle {
