@@ -3,7 +3,7 @@
 #include "engine/core/geometry.h"
 #include "frame/data_constant.h"
 
-class CardData;
+struct CardData;
 class CardSprite;
 class DateTime;
 class Node;

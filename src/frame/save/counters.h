@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 // Arithmetic for saved counters, which may come from a file with any value and must never overflow.
 
@@ -20,14 +21,17 @@ constexpr void AddToCounter(int& counter, int amount = 1) {
   counter = sum < 0 ? 0 : sum;
 }
 
-// For Repair: each negative counter becomes 0.
-template <class... Counters>
-constexpr void RepairCounters(Counters&... counters) {
-  ((counters = counters < 0 ? 0 : counters), ...);
-}
-
 // For Repair: a number or enum outside `first`..`last` becomes `fallback`.
 template <class T>
 constexpr void RepairRange(T& value, T first, T last, T fallback) {
   if (value < first || value > last) value = fallback;
+}
+
+// For Repair: a negative counter becomes 0, and so does a time or score too large to be shown as an int.
+template <class... Counters>
+constexpr void RepairCounters(Counters&... counters) {
+  constexpr int kLargestReal = 1'000'000'000;
+  (RepairRange<Counters>(
+       counters, 0, std::is_integral_v<Counters> ? std::numeric_limits<Counters>::max() : kLargestReal, 0),
+   ...);
 }

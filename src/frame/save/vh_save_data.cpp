@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "frame/player/user_data.h"
 #include "frame/save/encryption_tool.h"
 
 namespace {
@@ -44,6 +45,7 @@ bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_
 }
 
 bool VHSaveData::Save(VHSaveDataType type, std::string_view json) const {
+  if (!UserData::Instance().bCanSaveData) return false;
   const std::string path = PathOf(type);
   const std::string contents = EncryptionTool::EncryptString(json, key);
   if (!contents.empty() && files::Write(path, contents)) return true;

@@ -57,7 +57,7 @@ class CardData : public std::enable_shared_from_this<CardData> {
   bool m_bAutoWin = false;            // automatic finish
   bool m_bRegretMagicStic = false;    // undo of a magic-stick step
 
-  RECORD_FIELDS(m_eCardSuitType, m_eCardSuitType, m_eCardNumType, m_eCardStackIndex, m_eOldCardStackIndex,
+  RECORD_FIELDS(m_eCardSuitType, m_eCardNumType, m_eCardStackIndex, m_eOldCardStackIndex,
                 m_eCardTargetStackIndex, m_bIsShowFace, m_nLine, m_dTargetEulerAngles, m_bCardMoving,
                 m_bCardMoveToDiscard, m_bRegret, m_bIsQuick, m_bAutoWin, m_bRegretMagicStic)
 };

@@ -1,0 +1,66 @@
+#include "frame/player/user_data.h"
+
+#include "frame/events/event_manager.h"
+#include "frame/save/counters.h"
+#include "frame/vh_const_data.h"
+
+SolitaireMainData& UserData::Changed() {
+  m_bIsDataChange = true;
+  return Main();
+}
+
+void UserData::Add(int& counter, int amount) {
+  AddToCounter(counter, amount);
+  m_bIsDataChange = true;
+}
+
+void UserData::AddMagicNum(int amount) {
+  Add(Main().m_nMagicNum, amount);
+  EventManager::Dispatch(VHEventType::RefreshUserData);
+}
+
+void UserData::AddStars(int amount) {
+  Add(Main().m_nCurStarsNum, amount);
+  if (amount > 0) Add(Main().m_nStarsNum, amount);
+}
+
+void UserData::SetLeftHanded(bool on) {
+  Main().m_bLeftHanded = on;
+  EventManager::Dispatch(VHEventType::OnLeftHandModeChange);
+}
+
+int UserData::GetAllWinNum() const {
+  return SaturatingAdd(SaturatingAdd(Main().m_nWinCard1Num, Main().m_nWinCard3Num), Main().m_nWinCh1Num);
+}
+
+void UserData::AddWinNum(EDrawType mode, int wins) {
+  if (mode == EDrawType::Draw1Cfg) Add(Main().m_nWinCard1Num, wins);
+  if (mode == EDrawType::Draw3Cfg) Add(Main().m_nWinCard3Num, wins);
+  if (mode == EDrawType::ChallengeCfg) Add(Main().m_nWinCh1Num, wins);
+}
+
+StatisticsData& UserData::GetStatisticsData(bool is_3_card, bool is_challenge) {
+  if (is_challenge) return Main().m_pStatisticsData_Ch_1;
+  return is_3_card ? Main().m_pStatisticsData_Nor_3 : Main().m_pStatisticsData_Nor_1;
+}
+
+void UserData::SetStatisticsData(bool is_3_card, int score, float time, int moves, bool is_challenge) {
+  m_bIsOneLevelEnd = true;
+  GetStatisticsData(is_3_card, is_challenge).RecordWin(score, time, moves);
+  const EDrawType ordinary_mode = is_3_card ? EDrawType::Draw3Cfg : EDrawType::Draw1Cfg;
+  AddWinNum(is_challenge ? EDrawType::ChallengeCfg : ordinary_mode, 1);
+}
+
+void UserData::ResetStatisticsData(bool is_3_card, bool is_challenge) {
+  GetStatisticsData(is_3_card, is_challenge) = {};
+  m_bIsDataChange = true;
+}
+
+bool UserData::CheckIsShowEvaluate() {
+  using namespace VHConstData;
+  const int wins = GetAllWinNum();
+  const bool at_mark = wins == ShowEvaluateLevel1 || wins == ShowEvaluateLevel2 || wins == ShowEvaluateLevel3;
+  if (!at_mark || wins <= Main().m_nLastShowEvaluateLevel) return false;
+  Main().m_nLastShowEvaluateLevel = wins;
+  return true;
+}

@@ -1,0 +1,20 @@
+#include "home/rewards/reward_data.h"
+
+#include "engine/core/strings.h"
+#include "engine/platform/log.h"
+
+RewardList ParseRewards(std::string_view text) {
+  RewardList rewards;
+  if (text.empty()) return rewards;
+  for (const std::string_view token : Split(text, '|')) {
+    const std::vector<std::string_view> parts = Split(token, ',');
+    const std::optional<int> kind = ParseInt(parts.front());
+    const std::optional<int> amount = ParseInt(parts.back());
+    if (parts.size() != 2 || !kind || !amount) {
+      Log::Error("Malformed reward \"{}\" in \"{}\"", token, text);
+    } else if (EPropID{*kind} != EPropID::None) {
+      rewards.push_back({EPropID{*kind}, *amount});
+    }
+  }
+  return rewards;
+}
