@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
+#include "engine/platform/startup_error.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -46,7 +46,7 @@ SDL_Rect ToSdl(const Rect& pixels, Vec2 offset) {
 
 Presenter::Presenter(SDL_Window* window, Vec2 canvas_size) : window_(window), canvas_size_(canvas_size) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (!renderer) throw StartupError(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_.reset(renderer, SDL_DestroyRenderer);
   premultiplies_ = SDL_SetRenderDrawBlendMode(renderer, ModeOf(Blend::Normal, true)) == 0;
 }

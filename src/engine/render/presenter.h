@@ -14,7 +14,7 @@ struct TextureVariant;
 // Shows draw lists in a window, letterboxed. It must go before its window; textures may outlive it.
 class Presenter {
  public:
-  // Throws std::runtime_error when the window cannot be drawn in.
+  // Throws StartupError when the window cannot be drawn in.
   Presenter(SDL_Window* window, Vec2 canvas_size);
   ~Presenter();
 

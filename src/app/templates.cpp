@@ -1,0 +1,4 @@
+#include "app/templates.h"
+
+// A line a feature.
+void RegisterTemplates() {}

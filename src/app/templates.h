@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the templates of every feature known under their asset paths.
+void RegisterTemplates();

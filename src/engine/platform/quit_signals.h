@@ -1,0 +1,5 @@
+#pragma once
+
+// From now on SIGINT and SIGTERM only raise a flag and interrupt a blocked read, so that the game can save.
+void CatchQuitSignals();
+bool QuitSignalArrived();
