@@ -42,7 +42,9 @@ void AddGameOptions(CLI::App& parser, AppOptions& options) {
   parser.set_version_flag("--version", parser.get_name() + " " + GameVersion());
   parser.add_option("--data-dir", options.data_dir, "Saves, preferences and logs [$XDG_DATA_HOME/solitaire]")
       ->type_name("DIR");
-  parser.add_option("--services-db", options.services_db, "Accounts, cloud saves and purchases [DIR/services.db]")
+  parser
+      .add_option("--services-db", options.services_db,
+                  "Accounts, cloud saves and purchases [DIR/services.db]")
       ->type_name("FILE");
   AddOption(parser, "--config", "FILE", "JSON settings over the shipped defaults",
             [&](const std::string& path) { options.config = Config::ReadFile(path); });
@@ -60,17 +62,20 @@ void AddDriverOptions(CLI::App& parser, AppOptions& options) {
 }
 
 int Fail(const CLI::App& parser, std::string message, int status) {
-  std::ranges::replace_if(message, [](unsigned char c) { return c < ' '; }, ' ');
+  std::ranges::replace_if(
+      message, [](unsigned char c) { return c < ' '; }, ' ');
   fmt::print(stderr, "{}: {}\n", parser.get_name(), message);
   return status;
 }
 
 }  // namespace
 
-int RunProgram(Program program, int argc, const char* const* argv, const std::function<void(AppOptions)>& run) {
+int RunProgram(Program program, int argc, const char* const* argv,
+               const std::function<void(AppOptions)>& run) {
   const bool is_driver = program == Program::kDriver;
-  CLI::App parser(is_driver ? "The game without a window, driven over standard input." : "Klondike solitaire.",
-                  is_driver ? "solitaire-drive" : "solitaire");
+  CLI::App parser(
+      is_driver ? "The game without a window, driven over standard input." : "Klondike solitaire.",
+      is_driver ? "solitaire-drive" : "solitaire");
   AppOptions options;
   AddGameOptions(parser, options);
   if (is_driver) AddDriverOptions(parser, options);

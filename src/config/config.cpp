@@ -37,7 +37,8 @@ const char* Describe(Kind kind) {
   }
 }
 
-void Collect(const JsonValue& section, const JsonValue& defaults, const std::string& prefix, Config::Values& into) {
+void Collect(const JsonValue& section, const JsonValue& defaults, const std::string& prefix,
+             Config::Values& into) {
   for (const JsonValue& given : section.children) {
     const std::string key = prefix + given.name;
     const JsonValue* known = defaults.Find(given.name);

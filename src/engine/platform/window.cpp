@@ -18,6 +18,7 @@
 #include "engine/platform/window_events.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ Vec2 SizeThatFitsDesktop() {
 }  // namespace
 
 Window::Video::Video() {
+  PreloadFonts();
   ChooseVideoDriver();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -65,7 +67,8 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const std::string& title, std::optional<Vec2> size) : size_(size.value_or(SizeThatFitsDesktop())) {
+Window::Window(const std::string& title, std::optional<Vec2> size)
+    : size_(size.value_or(SizeThatFitsDesktop())) {
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(size_.x), static_cast<int>(size_.y),
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

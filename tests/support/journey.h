@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "drive/driver.h"
+#include "drive/inspect.h"
+#include "support/test_setting.h"
+
+// The whole game, played through its screens with the calls of Driver and those of inspect.h. A call that
+// cannot be carried out ends the test with the reason, and any missing asset fails it.
+//
+//   Start();
+//   WaitFor("HomeLayer");
+//   Tap("HomeLayer/m_pStartBtn");
+class Journey : public testing::Test, public Driver {
+ protected:
+  static constexpr double kPatienceSeconds = 20;
+
+  ~Journey() override;
+
+  // Change `options`, or put files into `folder`, first.
+  void Start() { Driver::Start(options); }
+  void Restart(Ending ending = Ending::kQuit);
+
+  // Until that screen or node shows, and then until it has had time to arrive.
+  void WaitFor(std::string_view name);
+  void WaitForGone(std::string_view name);
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
+                 double seconds = kPatienceSeconds);
+
+  // Of the first visible text at or under that node.
+  std::string TextOf(std::string_view name);
+  bool ShowsText(std::string_view part);
+  void ExpectTextsFit();
+
+  TempFolder folder;
+  AppOptions options = RepeatableOptions(folder.Path());
+};

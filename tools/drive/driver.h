@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/app_options.h"
+#include "drive/driver_error.h"
+
+class App;
+struct Bitmap;
+
+// Plays the real game without a window. Time passes only inside these calls. They throw DriverError.
+class Driver {
+ public:
+  Driver();
+  ~Driver();
+
+  // Launches the game and runs its first step. Throws StartupError.
+  void Start(AppOptions options);
+  // As closing the window. What the game held stays readable until the next start.
+  void Quit();
+  bool HasQuit() const { return has_quit_; }
+  // Starts again on the same data folder, at the time the clock has reached.
+  enum class Ending { kQuit, kCrash };
+  void Restart(Ending ending = Ending::kQuit);
+
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  void Skip(double seconds);  // moves the calendar clock without running frames
+
+  // targets.h tells how to write a target.
+  void Tap(std::string_view target);
+  void Tap(Vec2 point);
+  void Drag(std::string_view from, std::string_view to);
+  void Drag(Vec2 from, Vec2 to);
+  void Back();
+  void Type(std::string text);
+  void Pause();
+  void Resume();
+
+  Bitmap Picture();
+  void Shot(const std::string& file);
+
+ protected:
+  void Stop();  // destroys the game without saving
+
+ private:
+  App& StartedApp() const;
+
+  AppOptions options_;
+  std::unique_ptr<App> app_;
+  bool has_quit_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the running game shows and holds. Nothing here changes it. Names are those of targets.h.
+
+// A screen, "HomeLayer", or a node of one, "HomeLayer/m_pStartBtn".
+bool IsShowing(std::string_view name);
+
+struct ShownText {
+  std::string name;
+  std::string text;
+  bool overflow = false;  // it leaves its box or lacks a glyph
+};
+// Every visible text, bottom first.
+std::vector<ShownText> ShownTexts();
+
+// What is alive, for finding leaks.
+struct LiveCounts {
+  int nodes = 0;
+  int tweens = 0;
+  int timers = 0;
+  int routines = 0;
+  int listeners = 0;
+  int assets = 0;
+
+  bool operator==(const LiveCounts&) const = default;
+};
+LiveCounts CountLive();
