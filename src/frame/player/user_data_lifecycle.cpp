@@ -27,7 +27,9 @@ constexpr std::string_view lowCpuNameArray[] = {"MT6580", "MT6737",  "MT6739", "
 
 UserData::UserData()
     : m_pSolitaireMainData(std::make_unique<SolitaireMainData>()),
-      m_pSolitaireCardData(std::make_unique<SolitaireCardData>()) {}
+      m_pSolitaireCardData(std::make_unique<SolitaireCardData>()) {
+  SetVHCountryNum(kVHCountryNum_En);  // for the texts shown before the player's record is loaded
+}
 
 UserData::~UserData() = default;
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <map>
 
+#include "frame/player/user_data.h"
+
 std::string_view TextFile(std::string_view name);  // Compiled in from assets/text.
 
 namespace {
@@ -70,7 +72,7 @@ const Column& ColumnOf(int language) {
 }  // namespace
 
 std::string GameText::GetStringCfgOfKey(int key, DataConstant::VHCountryNum countryNum) {
-  if (countryNum == DataConstant::kVHCountryNum_None) countryNum = DataConstant::kVHCountryNum_En;
+  if (countryNum == DataConstant::kVHCountryNum_None) countryNum = UserData::Inst().GetVHCountryNum();
   const Column& column = ColumnOf(countryNum);
   const auto text = column.find(key);
   return text == column.end() ? "null" : text->second;
