@@ -41,7 +41,4 @@ App::~App() { Log::CloseFile(); }
 
 void App::Launch() { Log::Info("Solitaire {} starts", GameVersion()); }
 
-void App::Close() {
-  Application::Inst().NotifyQuitting();
-  Log::Info("Solitaire closes");
-}
+void App::Close() { Application::Inst().NotifyQuitting(); }

@@ -2,7 +2,10 @@
 
 #include <SDL_events.h>
 
+#include <cmath>
+
 #include "engine/platform/application.h"
+#include "engine/platform/log.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -26,6 +29,8 @@ void HandleButton(const SDL_MouseButtonEvent& event, const Presenter& presenter)
   if (event.button != SDL_BUTTON_LEFT) return;
   const Vec2 position = presenter.ToCanvas({event.x, event.y});
   if (event.state == SDL_PRESSED) {
+    if (Application::Inst().is_dev)
+      Log::Info("Press at {},{}", std::lround(position.x), std::lround(position.y));
     Input::Inst().Press(position);
   } else {
     Input::Inst().Release(position);

@@ -1,0 +1,85 @@
+"""The real window, on an X server of its own."""
+
+import ctypes
+import signal
+import subprocess
+import unittest
+
+from program_case import GAME, ProgramCase
+
+
+class ClientMessage(ctypes.Structure):
+    """Xlib's XClientMessageEvent, padded to the size of any event."""
+    TYPE = 33
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("first_word", ctypes.c_long), ("rest", ctypes.c_long * 23)]
+
+
+def press_close_button(display_name, window):
+    """Sends what a window manager would; Debian 12's xdotool cannot."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(xlib.XOpenDisplay(display_name.encode()))
+    message = ClientMessage(type=ClientMessage.TYPE, window=window, format=32,
+                            message_type=xlib.XInternAtom(display, b"WM_PROTOCOLS", 0),
+                            first_word=xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0))
+    xlib.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), ctypes.byref(message))
+    xlib.XCloseDisplay(display)
+
+
+class WindowTest(ProgramCase):
+    def setUp(self):
+        super().setUp()
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset",
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.terminate)
+        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+        self.env["SDL_AUDIODRIVER"] = "none"
+        self.env["ASAN_OPTIONS"] = "detect_leaks=0"  # Graphics drivers leak, and are unloaded by then.
+
+    def xdotool(self, *arguments):
+        return self.run_program("xdotool", *map(str, arguments)).stdout
+
+    def open_game(self, *options):
+        self.game = self.start(GAME, *options)
+        self.window = int(self.wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Solitaire$"),
+                                        "the window"))
+
+    def wait_for(self, condition, what):
+        return self.wait_until(lambda: self.assertIsNone(self.game.poll()) or condition(), what)
+
+    def click(self, x, y, lands_at):
+        def landed():
+            self.xdotool("mousemove", "--window", self.window, x, y, "click", 1)
+            return f"Press at {lands_at}\n" in self.log()
+
+        self.wait_for(landed, f"a press at {lands_at}")
+
+    def test_click_resize_minimise_and_close(self):
+        self.open_game("--dev", "--size", "384x640")
+        self.click(242, 220, lands_at="100,200")
+        self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 800, 320)
+        self.click(350, 185, lands_at="-200,-100")
+
+        self.xdotool("windowunmap", self.window)
+        self.wait_for(lambda: "Paused" in self.log(), "the pause")
+        self.xdotool("windowmap", self.window)
+        self.wait_for(lambda: "Resumed" in self.log(), "the resume")
+
+        press_close_button(self.env["DISPLAY"], self.window)
+        self.assert_closes_cleanly(self.game)
+
+    def test_fits_the_desktop_runs_alone_and_closes_on_a_signal(self):
+        self.open_game()
+        self.assertIn("432x720", self.xdotool("getwindowgeometry", self.window))
+        self.game.send_signal(signal.SIGSTOP)  # so that it makes no files meanwhile
+        self.assert_refused((GAME,), "already running")
+        self.game.send_signal(signal.SIGCONT)
+        self.game.send_signal(signal.SIGINT)
+        self.assert_closes_cleanly(self.game)
+
+
+if __name__ == "__main__":
+    unittest.main()
