@@ -17,7 +17,8 @@ def matching_sprites(art, patterns):
     def natural(sprite):
         return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", sprite[0])]
 
-    sprites = sorted((line.rsplit(maxsplit=7) for line in (art / "catalogue.txt").read_text().splitlines()), key=natural)
+    sprites = sorted((line.rsplit(maxsplit=7) for line in (art / "catalogue.txt").read_text().splitlines()),
+                     key=natural)
     return [(address, float(width), float(height)) for pattern in patterns for address, width, height, *_ in sprites
             if fnmatch.fnmatchcase(address, pattern) or fnmatch.fnmatchcase(address, f"{pattern}/*")]
 
@@ -31,9 +32,9 @@ def lay_out(art, sprites, options):
         if x + room > options.width - GAP and row_height:
             x, y, row_height = GAP, y + row_height + GAP, 0
         png = base64.b64encode((art / f"{address}.png").read_bytes()).decode()
-        body += [text(name, x, y + 12, 12, "#fff", anchor="start", outline="#000", outline_width=2),
-                 element("image", x=x, y=y + LABEL_HEIGHT, width=width, height=height,
-                         href=f"data:image/png;base64,{png}")]
+        body += [
+            text(name, x, y + 12, 12, "#fff", anchor="start", outline="#000", outline_width=2),
+            element("image", x=x, y=y + LABEL_HEIGHT, width=width, height=height, href=f"data:image/png;base64,{png}")]
         x, row_height = x + room + GAP, max(row_height, height + LABEL_HEIGHT)
     height = y + row_height + GAP
     return document(options.width, height, [rect(0, 0, options.width, height, options.backdrop), body])

@@ -45,6 +45,7 @@ def generate(out):
     for name, icon, scene in BACKGROUNDS:
         picture = flatten(scene(random.Random(name)))
         out.sprite(f"Theme/GameBg/{name}", name, WIDTH, HEIGHT, at(0, -TOP, picture))
-        miniature = at(0, 0, at(0, -ICON_TOP, picture), scale=ICON_WIDTH / WIDTH)
+        miniature = at(0, 0, at(0, -ICON_TOP, picture,
+                                name.startswith("FishMap") and underwater.icon_fish()), scale=ICON_WIDTH / WIDTH)
         out.sprite("SpriteAtlas/ThemeLayer", icon, ICON_WIDTH, ICON_HEIGHT,
                    clip(rect(0, 0, ICON_WIDTH, ICON_HEIGHT, r=ICON_CORNER), miniature))

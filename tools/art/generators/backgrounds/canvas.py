@@ -24,4 +24,5 @@ def vignette(colour, opacity):
 
 def scatter(rng, count, top, bottom, left=0, right=WIDTH):
     """Random points, from the farthest to the nearest."""
-    return sorted(((rng.uniform(left, right), rng.uniform(top, bottom)) for _ in range(count)), key=lambda point: point[1])
+    return sorted(((rng.uniform(left, right), rng.uniform(top, bottom)) for _ in range(count)),
+                  key=lambda point: point[1])

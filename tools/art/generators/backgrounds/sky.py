@@ -10,10 +10,11 @@ def sky(horizon, *colours):
 
 
 def stars(rng, count, bottom):
-    dots = [circle(x, y, rng.uniform(0.6, 1.9), WHITE, opacity=rng.uniform(0.3, 0.9))
-            for x, y in scatter(rng, count, TOP, bottom)]
-    glints = [[halo(x, y, 14, "#cfe0ff", 0.4), sparkle(x, y, rng.uniform(4, 8), opacity=0.9)]
-              for x, y in scatter(rng, count // 22, TOP, bottom - 80)]
+    dots = [
+        circle(x, y, rng.uniform(0.6, 1.9), WHITE, opacity=rng.uniform(0.3, 0.9))
+        for x, y in scatter(rng, count, TOP, bottom)]
+    glints = [[halo(x, y, 14, "#cfe0ff", 0.4),
+               sparkle(x, y, rng.uniform(4, 8), opacity=0.9)] for x, y in scatter(rng, count // 22, TOP, bottom - 80)]
     return [dots, glints]
 
 
@@ -23,8 +24,10 @@ def sun(x, y, r, core="#fffbe0", glare="#ffd98a"):
 
 def moon(x, y, r, colour="#fff6d8"):
     craters = ((-0.35, -0.3, 0.2), (0.3, 0.2, 0.26), (-0.25, 0.48, 0.13), (0.35, -0.48, 0.1), (-0.68, 0.12, 0.09))
-    return [halo(x, y, r * 3.2, colour, 0.55), circle(x, y, r, rounded(colour, 0.1)),
-            [circle(x + dx * r, y + dy * r, size * r, darken(colour, 0.4), opacity=0.16) for dx, dy, size in craters]]
+    return [
+        halo(x, y, r * 3.2, colour, 0.55),
+        circle(x, y, r, rounded(colour, 0.1)),
+        [circle(x + dx * r, y + dy * r, size * r, darken(colour, 0.4), opacity=0.16) for dx, dy, size in craters]]
 
 
 def cloud(rng, x, y, width, light=WHITE, shade="#bcd8f2", opacity=0.9):
@@ -41,8 +44,9 @@ def cloud(rng, x, y, width, light=WHITE, shade="#bcd8f2", opacity=0.9):
 
 def streaks(rng, count, top, bottom, colour, opacity=0.5):
     """Long thin clouds."""
-    return [halo(x + i * 50, y + i * 11, rng.uniform(110, 240), colour, opacity, ry=rng.uniform(7, 17))
-            for x, y in scatter(rng, count, top, bottom, -60) for i in range(3)]
+    return [
+        halo(x + i * 50, y + i * 11, rng.uniform(110, 240), colour, opacity, ry=rng.uniform(7, 17))
+        for x, y in scatter(rng, count, top, bottom, -60) for i in range(3)]
 
 
 def mist(y, depth, colour, opacity=0.6):
@@ -52,14 +56,17 @@ def mist(y, depth, colour, opacity=0.6):
 def rays(rng, x, y, angles, length, colour=WHITE, opacity=0.16):
     fade = radial((colour, opacity), (colour, opacity * 0.6), (colour, 0), centre=(x, y), radius=length, absolute=True)
     beams = [(angle, rng.uniform(0.8, 2.4)) for angle in angles]
-    return [polygon([(x, y), polar(length, angle - half * k, x, y), polar(length, angle + half * k, x, y)], fade, opacity=0.45)
-            for angle, half in beams for k in (0.6, 1, 1.4)]
+    return [
+        polygon([(x, y), polar(length, angle - half * k, x, y),
+                 polar(length, angle + half * k, x, y)], fade, opacity=0.45) for angle, half in beams
+        for k in (0.6, 1, 1.4)]
 
 
 def birds(rng, x, y, count, colour):
     wings = path("M0 2Q-6-7-16-3Q-7-3 0 5Q7-4 16-5Q6-8 0 2Z", colour)
-    return [at(px, py, wings, scale=rng.uniform(0.55, 1.05), rotate=rng.uniform(-18, 18))
-            for px, py in scatter(rng, count, y - 45, y + 45, x - 90, x + 90)]
+    return [
+        at(px, py, wings, scale=rng.uniform(0.55, 1.05), rotate=rng.uniform(-18, 18))
+        for px, py in scatter(rng, count, y - 45, y + 45, x - 90, x + 90)]
 
 
 def motes(rng, count, top, bottom, colour, size=2.5):

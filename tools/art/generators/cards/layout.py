@@ -22,7 +22,9 @@ def inset(margin, fill="none", **attributes):
 
 
 def blank(fill, edge="#9aa0a8"):
-    return [at(0, 0.5, blur(inset(0, BLACK, opacity=0.45), radius=1.5)), inset(0.4, fill, stroke=edge, stroke_width=0.8)]
+    return [
+        at(0, 0.5, blur(inset(0, BLACK, opacity=0.45), radius=1.5)),
+        inset(0.4, fill, stroke=edge, stroke_width=0.8)]
 
 
 def label(rank):
@@ -34,7 +36,7 @@ class Face:
 
     black, red = INK, RED
     font, font_size, ten_squeeze = FONT, 42, 0.92
-    descending = (QUEEN,)  # Letters that reach below the line are set smaller and higher.
+    descending = (QUEEN, )  # Letters that reach below the line are set smaller and higher.
     margin = 3  # Figures end this far from the card's edge.
     figures = {}
 
@@ -68,7 +70,9 @@ class Face:
         return clip(inset(self.margin), at(MIDDLE, PICTURE_BOX[1], figure))
 
     def pictures(self):
-        suits = {str(number): at(MIDDLE, 107, self.large_suit(name), scale=0.76) for number, name in enumerate(SUITS, 1)}
+        suits = {
+            str(number): at(MIDDLE, 107, self.large_suit(name), scale=0.76)
+            for number, name in enumerate(SUITS, 1)}
         return suits | {str(rank): self.court(figure()) for rank, figure in self.figures.items()}
 
     def picture_name(self, name, rank):

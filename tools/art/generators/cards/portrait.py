@@ -26,22 +26,29 @@ def neck(skin=SKIN):
 
 
 def eye(x, y, iris, lashes=False):
-    return [ellipse(x, y, 3.6, 3.1, WHITE), circle(x - 0.2, y, 2.6, iris), circle(x - 0.2, y, 1.4, INK),
-            circle(x - 1, y - 1, 0.8, WHITE), stroke(f"M{x - 3.8} {y - 0.6}q3.8-4.6 7.8 0", LINE, 1.3),
-            lashes and stroke(f"M{x + 3.6} {y - 1}l2.2-1.6", LINE, 1.2)]
+    return [
+        ellipse(x, y, 3.6, 3.1, WHITE),
+        circle(x - 0.2, y, 2.6, iris),
+        circle(x - 0.2, y, 1.4, INK),
+        circle(x - 1, y - 1, 0.8, WHITE),
+        stroke(f"M{x - 3.8} {y - 0.6}q3.8-4.6 7.8 0", LINE, 1.3), lashes
+        and stroke(f"M{x + 3.6} {y - 1}l2.2-1.6", LINE, 1.2)]
 
 
 def head(brows, iris="#3f7fc4", skin=SKIN, lady=False):
     outline = "M-17 44C-17 26 17 26 17 44C18 60 9 70 0 70C-9 70-18 60-17 44Z"
-    return [mirrored(ellipse(17.5, 51, 3, 4.5, darken(skin, 0.08), **INKED)),
-            part(outline, radial(lighten(skin, 0.3), (0.7, skin), darken(skin, 0.12), radius=0.62)),
-            mirrored(halo(10.5, 57, 6, "#ff6f6f", 0.55), eye(7.4, 49.5, iris, lady),
-                     stroke("M3.8 43.6Q8 41 12 43.4", brows, 1.1 if lady else 2)),
-            stroke("M-2 57Q0 58.8 2 57", darken(skin, 0.4), 1.1)]
+    return [
+        mirrored(ellipse(17.5, 51, 3, 4.5, darken(skin, 0.08), **INKED)),
+        part(outline, radial(lighten(skin, 0.3), (0.7, skin), darken(skin, 0.12), radius=0.62)),
+        mirrored(halo(10.5, 57, 6, "#ff6f6f", 0.55), eye(7.4, 49.5, iris, lady),
+                 stroke("M3.8 43.6Q8 41 12 43.4", brows, 1.1 if lady else 2)),
+        stroke("M-2 57Q0 58.8 2 57", darken(skin, 0.4), 1.1)]
 
 
 def lips():
-    return [path("M-5 62Q-2 60 0 61.2Q2 60 5 62Q0 68-5 62Z", "#d62e4e"), stroke("M-4.5 62.2Q0 63.8 4.5 62.2", "#8c1530", 0.7)]
+    return [
+        path("M-5 62Q-2 60 0 61.2Q2 60 5 62Q0 68-5 62Z", "#d62e4e"),
+        stroke("M-4.5 62.2Q0 63.8 4.5 62.2", "#8c1530", 0.7)]
 
 
 def smile():
