@@ -25,7 +25,8 @@ bool PlainPlayerWins(Position position, RandomGenerator& random) {
       idle_passes += position.Draw().target == piles::kStock && moves.empty();
       continue;
     }
-    position.Make(random.Chance(kWhimChance) ? random.Pick(moves) : std::ranges::min(moves, {}, &Move::purpose));
+    position.Make(random.Chance(kWhimChance) ? random.Pick(moves)
+                                             : std::ranges::min(moves, {}, &Move::purpose));
     idle_passes = 0;
   }
   return false;

@@ -68,7 +68,8 @@ void Position::ListColumnsFor(int from, int row, Purpose purpose, std::vector<Mo
 }
 
 void Position::ListTableMoves(std::vector<Move>& moves) const {
-  const bool has_room = std::ranges::any_of(piles::kColumns, [&](int pile) { return piles_[pile].size == 0; });
+  const bool has_room =
+      std::ranges::any_of(piles::kColumns, [&](int pile) { return piles_[pile].size == 0; });
   for (int from : piles::kColumns) {
     const Stack& stack = piles_[from];
     if (stack.size == 0) continue;
@@ -76,7 +77,8 @@ void Position::ListTableMoves(std::vector<Move>& moves) const {
     if (const Card top = stack.Top(); IsNext(top)) {
       const bool uncovers = stack.hidden > 0 && stack.hidden + 1 == stack.size;
       const Purpose purpose = uncovers ? Purpose::kUncover : Purpose::kCollect;
-      moves.push_back({from, stack.size - 1, FoundationFor(top), IsSpare(top) ? Purpose::kSafeCollect : purpose});
+      moves.push_back(
+          {from, stack.size - 1, FoundationFor(top), IsSpare(top) ? Purpose::kSafeCollect : purpose});
     }
     if (stack.hidden > 0) {
       ListColumnsFor(from, stack.hidden, Purpose::kUncover, moves);
@@ -106,7 +108,8 @@ void Position::ListWasteMoves(std::vector<Move>& moves) const {
 void Position::ListTalonMoves(std::vector<Move>& moves) const {
   const int size = piles_[kTalon].size;
   std::bitset<kCardsInDeck + 1> seen;
-  for (int drawn = drawn_; !seen[drawn]; drawn = drawn == size ? 0 : std::min(drawn + cards_per_draw_, size)) {
+  for (int drawn = drawn_; !seen[drawn];
+       drawn = drawn == size ? 0 : std::min(drawn + cards_per_draw_, size)) {
     seen.set(drawn);
     if (drawn > 0) ListTalonCard(drawn - 1, moves);
   }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "frame/player/user_data.h"
 #include "game/rules/game_data.h"
 
 namespace {
@@ -18,7 +19,9 @@ bool GameData::AimAtFoundation(CardData* card) const {
   return true;
 }
 
-void GameData::CheckQuickCollection() { PickCardToCollect(); }
+void GameData::CheckQuickCollection() {
+  if (UserData::Inst().GetQuickCollection()) PickCardToCollect();
+}
 
 CardData* GameData::PickCardToCollect() {
   const auto pick_top = [this](PileId pile) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/events/event_manager.h"
+#include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "game/rules/game_data.h"
 
@@ -73,8 +74,9 @@ void GameData::AddSmartScore(int var) {
 
 void GameData::AddTimeNum(float time) {
   if (!(time > 0)) return;
+  UserData::Inst().m_bIsDataChange = true;
   m_dTimeNum += time;
-  if (m_dTimeNum > m_dIQTimeNum) {
+  if (UserData::Inst().GetIQState() && m_dTimeNum > m_dIQTimeNum) {
     m_dIQTimeNum += kIQDecaySeconds;
     AddSmartScore(kDecayIQ);
   }
