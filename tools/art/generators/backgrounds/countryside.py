@@ -267,7 +267,7 @@ def balloon_valley(rng):
         ridge(rng, (850, 825, 875, 885, 840, 860), "#c98fb4", "#f5bfa8", 110),
         hill((890, 905, 925, 915, 885), "#a878a8", "#5a5088", 380), river,
         [
-            foliage(rng, x, y, r, r * 0.6, "#4f7080", light="#ffc9a0") for x, y in scatter(rng, 90, 945, 1230)
+            foliage(rng, x, y, r, r * 0.6, "#5a4a88", light="#ff9aa8") for x, y in scatter(rng, 90, 945, 1230)
             for r in [7 + (y - 930) / 11] if not 300 < x < 580],
         mist(945, 40, "#ffd9c0", 0.5),
         [
