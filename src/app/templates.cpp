@@ -1,4 +1,10 @@
 #include "app/templates.h"
 
+#include "frame/dialogs/templates.h"
+#include "home/dialogs/templates.h"
+
 // A line a feature.
-void RegisterTemplates() {}
+void RegisterTemplates() {
+  RegisterFrameDialogTemplates();
+  RegisterHomeDialogTemplates();
+}

@@ -65,12 +65,12 @@ def tab(on):
 
 def bar_track():
     body = rect(0, 0, 80, 40, linear(GOLD.light, GOLD.base), 20) + rect(3, 3, 74, 34, linear("#3d220d", "#744621"), 17)
-    return document(80, 40, body, slice=(20, 0, 20, 0))
+    return document(80, 40, body, slice=19.5)
 
 
 def bar_fill(tone):
     body = rect(0, 0, 60, 30, linear(tone.light, tone.base), 15) + rect(7, 3, 46, 9, WHITE, 4.5, opacity=0.45)
-    return document(60, 30, body, slice=(15, 0, 15, 0))
+    return document(60, 30, body, slice=14.5)
 
 
 def badge(side):

@@ -102,7 +102,7 @@ def sprites():
         "card_active": tile("#fff8c9", "#ffd866", "#ff9d1c", "#c96f0a", 5),
         "card_done": tile("#eefbd9", "#c4ec9c", "#6cc04a", "#478f31", 3),
         "plate": plate(26, 0.5),
-        "pill": plate(24, 0.62),
+        "pill": plate(38, 0.62),
         "toast": toast(),
         "bubble": bubble(),
         "bubble_tail": bubble_tail(),

@@ -1,0 +1,4 @@
+#pragma once
+
+// The tip toast and the confirm dialog.
+void RegisterFrameDialogTemplates();

@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/kit/panel.h"
+#include "frame/text/ui_localization.h"
+
+namespace kit {
+namespace {
+
+constexpr float kLineHeight = 1.5f;  // of the font size
+constexpr float kSideMargin = 24;
+
+// Keeps its node just left of the words, however long they are.
+class BesideText : public Component {
+ public:
+  explicit BesideText(Text& text) : text_(text) {}
+
+ private:
+  void LateUpdate() override {
+    constexpr float kGap = 6;
+    const Node& label = text_->GetNode();
+    const float spare = label.Size().x - text_->ShownSize().x;
+    const float words_begin = label.LocalRect().min.x + spare * FractionOf(text_->Style().align);
+    GetNode().SetLocalPosition(label.LocalPosition() + Vec2(words_begin - kGap - GetNode().Size().x / 2, 0));
+  }
+
+  Ref<Text> text_;
+};
+
+std::string BoxName(const std::string& name) { return name + "Box"; }
+
+Place WithSize(Place place, Vec2 usual) {
+  place.size = place.SizeOr(usual);
+  return place;
+}
+
+}  // namespace
+
+Text& Panel::Label(Name name, const Words& words, const Style& style, Place place) const {
+  const float parent_width = node_->Size().x;
+  Node& node = Add(name, place, {std::max(parent_width - 2 * kSideMargin, 0.0f), style.size * kLineHeight});
+  auto& text = node.Add<Text>(words.plain, style);
+  // Plain words too need the language's font.
+  node.Add<UILocalization>(words.key);
+  return text;
+}
+
+Text& Panel::Ribbon(Name name, const Words& words, Accent accent, Place place) const {
+  const Panel ribbon =
+      Frame(BoxName(name), "ribbon_" + std::string(accent.name), WithSize(place, {530, 118}));
+  return ribbon.Label(name, words, kLight.Sized(44).Outlined(accent.outline), Fill({68, 6, 68, 32}));
+}
+
+Text& Panel::Pill(Name name, std::string_view icon, Place place, const Words& words) const {
+  const Panel pill = Frame(BoxName(name), "pill", WithSize(place, {200, 56}));
+  const float height = pill->Size().y;
+  pill.Picture("Icon", icon, Left(height * 0.36f, 0, height * 1.3f, height * 1.3f));
+  return pill.Label(name, words, kLight.Sized(std::max(height * 0.56f, 20.0f)).OneLine(),
+                    Fill({height, 0, height * 0.3f, 0}));
+}
+
+Text& Panel::Countdown(Name name, Place place) const {
+  return Pill(name, "clock", WithSize(place, {210, 48}));
+}
+
+Text& Panel::Bubble(Name name, const Words& words, Place place) const {
+  const Panel bubble = Frame(BoxName(name), "bubble", WithSize(place, {360, 130}));
+  bubble.Picture("Tail", "bubble_tail", Bottom(0, 1.5f));
+  return bubble.Label(name, words, kBody.Sized(26), Fill({22, 10, 22, 18}));
+}
+
+Text& Panel::Badge(Name name, Place place) const {
+  return Frame(BoxName(name), "badge", place).Label(name, {}, kLight.Sized(24).OneLine(), Fill({0, 0, 0, 3}));
+}
+
+Text& Panel::IconLabel(Name name, std::string_view icon, const Words& words, const Style& style,
+                       Place place) const {
+  const float side = style.size * kLineHeight;
+  const Panel box = Add(BoxName(name), place, {240, side});
+  Text& label = box.Label(name, words, style, Fill({side + 6, 0, 0, 0}));
+  box.Picture("Icon", icon, {0, 0, side, side}).GetNode().Add<BesideText>(label);
+  return label;
+}
+
+Text& Panel::Reward(Name name, std::string_view icon, const Words& amount, Place place) const {
+  const float side = place.SizeOr({140, 0}).x;
+  const Panel box = Add(BoxName(name), place, {side, side});
+  box.Picture("Icon", icon, Top(0, -side * 0.42f, side * 0.84f, side * 0.84f));
+  const Style style = kAmount.Sized(std::clamp(side * 0.26f, 24.0f, 64.0f)).OneLine();
+  return box.Label(name, amount, style, Bottom(0, style.size * 0.55f, side * 1.2f));
+}
+
+Text& LabelOf(Panel widget) { return *Ref(widget->GetInChildren<Text>()); }
+
+Image& IconOf(Panel widget) {
+  const Node& box = widget->Get<Text>() ? *widget->Parent() : widget.GetNode();
+  return *Ref(Ref(box.FindDeep("Icon"))->Get<Image>());
+}
+
+Node& BoxOf(const Text& label) { return *label.GetNode().Parent(); }
+
+void SetKey(const Text& label, int key) { label.GetNode().Get<UILocalization>()->ResetKey(key); }
+
+}  // namespace kit

@@ -1,0 +1,125 @@
+#include "frame/layers/layer_management.h"
+
+#include <algorithm>
+
+#include "engine/assets/template.h"
+#include "engine/scene/node.h"
+#include "frame/dialogs/common_warning_layer.h"
+#include "frame/dialogs/text_tips_layer.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/scene_roots.h"
+#include "frame/layers/vh_layer.h"
+#include "frame/player/user_data.h"
+
+namespace {
+
+using namespace DataConstant;
+
+constexpr std::pair<VHCountryNum, const char*> kLanguageSuffixes[] = {
+    {kVHCountryNum_En, "En"}, {kVHCountryNum_Ja, "Ja"}, {kVHCountryNum_De, "De"},   {kVHCountryNum_Ru, "Ru"},
+    {kVHCountryNum_Pl, "Pl"}, {kVHCountryNum_Pt, "Pt"}, {kVHCountryNum_Fr, "Fr"},   {kVHCountryNum_Sp, "Sp"},
+    {kVHCountryNum_It, "It"}, {kVHCountryNum_Ko, "Ko"}, {kVHCountryNum_Zht, "Zht"},
+};
+
+auto Named(ELayerName name) {
+  return [name](const Ref<VHLayer>& layer) { return layer && layer->m_eLayerName == name; };
+}
+
+}  // namespace
+
+LayerManagement::LayerManagement()
+    : m_pGameTopLayerTrans(TopRoot()), m_pGameCommonUILayerTrans(CommonUIRoot()) {}
+
+void LayerManagement::ShowLayer(ELayerName name, const Object& owner, std::function<void(VHLayer&)> on_open) {
+  if (bIsLoadingLayer || !IsAddLayer(name)) return;
+  bIsLoadingLayer = true;
+  if (on_open) on_open = Guard(owner, std::move(on_open));
+  // The load is filed only on arrival: a namesake that ends its closing meanwhile must not release it.
+  LoadAssetAsync<Template>(TemplatePathOf(name), *this, [this, name, on_open](AssetHandle<Template> load) {
+    bIsLoadingLayer = false;
+    if (!load.Succeeded()) return;
+    pAllOperationHandles[name] = load;
+    VHLayer* layer = BringUp(name, *load.Result());
+    if (layer && on_open) on_open(*layer);
+  });
+}
+
+VHLayer* LayerManagement::BringUp(ELayerName name, const Template& layout) {
+  AddLayer(name);
+  auto* layer = layout.Instantiate(*m_pGameCommonUILayerTrans).Stretch().Get<VHLayer>();
+  if (!layer) return nullptr;
+  layer->InitLayer(name);
+  // One that closed itself while coming up would never leave the stack.
+  if (!layer->m_bIsDismiss) m_pAllLayerStack.emplace_back(layer);
+  return layer;
+}
+
+void LayerManagement::DismissLayer(ELayerName name) {
+  const auto found = std::ranges::find_if(m_pAllLayerStack, Named(name));
+  if (found != m_pAllLayerStack.end()) (*found)->LayerDismiss();
+}
+
+void LayerManagement::RemoveAllCommonLayer() {
+  m_pLayerTagDic.clear();
+  for (Node* child : m_pGameCommonUILayerTrans->Children()) {
+    if (auto* layer = child->Get<VHLayer>()) layer->LayerDismissImm();
+  }
+  m_pAllLayerStack.clear();
+}
+
+void LayerManagement::RemovesLayer(ELayerName name) {
+  if (m_pLayerTagDic.erase(name)) EventManager::Dispatch(VHEventType::LayerDismiss, name);
+  if (auto load = pAllOperationHandles.extract(name)) load.mapped().Release();
+}
+
+bool LayerManagement::HasFullWindow(ELayerName except) const {
+  return std::ranges::any_of(m_pLayerTagDic,
+                             [except](ELayerName name) { return name != except && IsFullWindow(name); });
+}
+
+void LayerManagement::ShowLayerComplete() {
+  bool covered = false;
+  for (auto each = m_pAllLayerStack.rbegin(); each != m_pAllLayerStack.rend(); ++each) {
+    if (!*each) continue;
+    if (covered) (*each)->SetAlphaDisable();
+    covered = covered || (*each)->IsFullWindow();
+  }
+}
+
+void LayerManagement::PreRemoveLayer(ELayerName name) {
+  const auto closing = std::find_if(m_pAllLayerStack.rbegin(), m_pAllLayerStack.rend(), Named(name));
+  if (closing != m_pAllLayerStack.rend()) m_pAllLayerStack.erase(std::next(closing).base());
+  for (auto each = m_pAllLayerStack.rbegin(); each != m_pAllLayerStack.rend(); ++each) {
+    if (!*each) continue;
+    (*each)->SetAlphaEnable();
+    if ((*each)->IsFullWindow()) break;
+  }
+}
+
+void LayerManagement::ShowTips(const std::string& text) {
+  if (!m_pTextTipsLayer) {
+    if (!tipHandle.IsValid()) tipHandle = LoadAsset<Template>(TemplatePathOf(ELayerName::TextTipsLayer));
+    if (!tipHandle.Succeeded()) return;
+    m_pTextTipsLayer = tipHandle.Result()->Instantiate(*m_pGameTopLayerTrans).Get<TextTipsLayer>();
+  }
+  if (m_pTextTipsLayer) m_pTextTipsLayer->init(text, m_pGameTopLayerTrans->WorldPosition());
+}
+
+void LayerManagement::ShowMessageWithOKAndCancel(int contentKey, int titleKey, int confirmBtnKey,
+                                                 int cancelBtnKey, const Object& owner, Action confirmCall,
+                                                 Action cancelCall) {
+  const auto layout = LoadAsset<Template>(TemplatePathOf(ELayerName::CommonWarningLayer)).Result();
+  if (!layout) return;
+  const auto owned = [&owner](Action call) { return call ? Action(Guard(owner, call)) : call; };
+  auto& dialog = *layout->Instantiate(*m_pGameCommonUILayerTrans).Get<CommonWarningLayer>();
+  dialog.SetData(contentKey, titleKey, confirmBtnKey, cancelBtnKey, owned(confirmCall), owned(cancelCall));
+  dialog.InitLayer(ELayerName::CommonWarningLayer);
+}
+
+std::string LayerManagement::GetLanguageOfGameObject(const std::string& path) {
+  if (path.find_first_not_of(" \t\r\n") == std::string::npos) return {};
+  for (const auto& [language, suffix] : kLanguageSuffixes) {
+    if (language == UserData::Inst().GetVHCountryNum()) return path + "_" + suffix + ".prefab";
+  }
+  return path;
+}

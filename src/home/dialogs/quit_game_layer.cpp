@@ -1,0 +1,16 @@
+#include "home/dialogs/quit_game_layer.h"
+
+#include "engine/platform/application.h"
+#include "frame/player/user_data.h"
+
+void QuitGameLayer::OnShow() {
+  m_bLock = false;
+  OnClick(m_pBtn_Yes, &QuitGameLayer::YesItemAction);
+  OnClick(m_pBtn_No, &QuitGameLayer::NoItemAction);
+  OnClick(m_pBtn_Close, &QuitGameLayer::NoItemAction);
+}
+
+void QuitGameLayer::YesItemAction() {
+  UserData::Inst().SaveData();
+  Application::Inst().Quit();
+}
