@@ -48,7 +48,7 @@ Presenter::Presenter(SDL_Window* window, Vec2 canvas_size) : window_(window), ca
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) throw StartupError(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_.reset(renderer, SDL_DestroyRenderer);
-  premultiplies_ = SDL_SetRenderDrawBlendMode(renderer, ModeOf(Blend::Normal, true)) == 0;
+  is_gpu_ = SDL_SetRenderDrawBlendMode(renderer, ModeOf(Blend::Normal, true)) == 0;
 }
 
 Presenter::~Presenter() = default;
@@ -99,7 +99,7 @@ void Presenter::Draw(const DrawList::Batch& batch) {
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(Renderer(), &clip);
 
-  const SDL_BlendMode mode = ModeOf(batch.paint.blend, premultiplies_);
+  const SDL_BlendMode mode = ModeOf(batch.paint.blend, is_gpu_);
   SDL_Texture* texture = nullptr;
   if (batch.paint.texture) {
     texture = Upload(*batch.paint.texture, {batch.level, batch.paint.greyed});
@@ -112,8 +112,9 @@ void Presenter::Draw(const DrawList::Batch& batch) {
   vertices_.clear();
   for (int index = 0; index < batch.vertex_count; ++index) {
     const Vertex& vertex = shown_.Vertices()[batch.first_vertex + index];
-    const Vec2 at = shown_.ToPixels(vertex.position) + letterbox_.corner;
-    vertices_.push_back({{at.x, at.y}, ToSdl(vertex.color, premultiplies_), {vertex.uv.x, vertex.uv.y}});
+    Vec2 at = shown_.ToPixels(vertex.position) + letterbox_.corner;
+    if (!is_gpu_) at = {std::round(at.x), std::round(at.y)};
+    vertices_.push_back({{at.x, at.y}, ToSdl(vertex.color, is_gpu_), {vertex.uv.x, vertex.uv.y}});
   }
   SDL_RenderGeometry(Renderer(), texture, vertices_.data(), batch.vertex_count, nullptr, 0);
 }
@@ -124,7 +125,7 @@ SDL_Texture* Presenter::Upload(Texture& texture, TextureVariant variant) {
   if (known && !known->renderer.expired()) return known->texture;
 
   Bitmap picture = texture.Produce(variant);
-  if (!premultiplies_) picture.Unpremultiply();
+  if (!is_gpu_) picture.Unpremultiply();
   SDL_Texture* uploaded = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                             picture.width, picture.height);
   if (uploaded) {

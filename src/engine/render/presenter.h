@@ -44,7 +44,8 @@ class Presenter {
   SDL_Window* window_;
   Vec2 canvas_size_;
   std::shared_ptr<SDL_Renderer> renderer_;
-  bool premultiplies_ = false;  // SDL's software renderer only blends straight alpha
+  // SDL's software renderer blends only straight alpha, and leaves gaps between quads off the pixel grid.
+  bool is_gpu_ = false;
   Letterbox letterbox_;
   bool is_stale_ = true;
   DrawList next_;

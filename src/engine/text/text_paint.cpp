@@ -11,7 +11,7 @@ namespace {
 using Run = Paragraph::Run;
 
 // The fallback fonts come no heavier than bold; a thin stroke brings them up to the game's typeface.
-constexpr float kFallbackStroke = 0.018f;  // of the size
+constexpr float kFallbackStroke = 0.014f;  // of the size
 
 void SetColor(cairo_t* cairo, Color color) {
   cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);

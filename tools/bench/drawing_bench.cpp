@@ -1,0 +1,71 @@
+#include "bench/allocations.h"
+#include "bench/bench_window.h"
+#include "bench/budget.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+// The engine's counterpart of the bare table. Returns the cards.
+std::vector<Node*> BuildTable() {
+  Node& canvas = Scene::Inst().Canvas();
+  canvas.AddChild("Background").Stretch().Add<Image>(BareTable::kBackground);
+  Node& cards = canvas.AddChild("Cards");
+  for (int card = 0; card < BareTable::kCards; ++card) {
+    cards.AddChild("Card").SetSize(BareTable::kCardSize).Add<Image>(BareTable::CardSprite(card));
+  }
+  return cards.Children();
+}
+
+// The two take turns frame by frame, so that a busy machine slows both alike.
+void MovingCardsAgainstBareSdl(benchmark::State& state) {
+  BenchWindow window;
+  BareTable bare(window);
+  Engine engine(kBenchCanvas);
+  const std::vector<Node*> cards = BuildTable();
+
+  std::vector<double> engine_times, bare_times;
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    engine_times.push_back(MillisecondsOf([&] {
+      for (int card = 0; card < BareTable::kCards; ++card) cards[card]->At(BareTable::CardPosition(card, frame));
+      engine.Step();
+      window.ShowScene();
+      window.Finish();
+    }));
+    bare_times.push_back(MillisecondsOf([&] {
+      bare.Draw(frame);
+      window.Finish();
+    }));
+  }
+  state.SetLabel(window.RendererName());
+  state.counters["engine_ms"] = Median(engine_times);
+  state.counters["bare_ms"] = Median(bare_times);
+  Budget(state, "engine_to_bare", Median(engine_times) / Median(bare_times), 1.3);
+}
+BENCHMARK(MovingCardsAgainstBareSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void IdleStep(benchmark::State& state) {
+  BenchWindow window;
+  Engine engine(kBenchCanvas);
+  BuildTable();
+  Scene::Inst().Canvas().AddChild("Score").Add<Text>("340");
+  engine.Step();
+  window.ShowScene();
+
+  int frames_drawn = 0;
+  const long allocations_before = AllocationCount();
+  for (auto _ : state) {
+    engine.Step();
+    frames_drawn += window.ShowScene();
+  }
+  const long allocations = AllocationCount() - allocations_before;
+  Budget(state, "idle_allocations", static_cast<double>(allocations), 0);
+  Budget(state, "idle_frames_drawn", frames_drawn, 0);
+}
+BENCHMARK(IdleStep)->Iterations(100'000);
+
+}  // namespace
