@@ -22,7 +22,8 @@ SDL_Window* OpenWindow() {
 
 }  // namespace
 
-BenchWindow::BenchWindow() : window_(OpenWindow()), presenter_(std::make_unique<Presenter>(window_, kBenchCanvas)) {}
+BenchWindow::BenchWindow()
+    : window_(OpenWindow()), presenter_(std::make_unique<Presenter>(window_, kBenchCanvas)) {}
 
 BenchWindow::~BenchWindow() {
   presenter_.reset();
@@ -52,10 +53,12 @@ std::string BareTable::CardSprite(int card) {
 }
 
 Vec2 BareTable::CardPosition(int card, int frame) {
-  return Vec2(card % 7 - 3, card / 7 - 3.5) * Vec2(100, 130) + Direction(static_cast<float>(frame + card * 20)) * 20;
+  return Vec2(card % 7 - 3, card / 7 - 3.5) * Vec2(100, 130) +
+         Direction(static_cast<float>(frame + card * 20)) * 20;
 }
 
-BareTable::BareTable(const BenchWindow& window) : renderer_(window.Renderer()), background_(Load(kBackground)) {
+BareTable::BareTable(const BenchWindow& window)
+    : renderer_(window.Renderer()), background_(Load(kBackground)) {
   for (int card = 0; card < kCardDesigns; ++card) cards_.push_back(Load(CardSprite(card)));
 }
 

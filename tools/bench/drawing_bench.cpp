@@ -31,7 +31,8 @@ void MovingCardsAgainstBareSdl(benchmark::State& state) {
   for (auto _ : state) {
     ++frame;
     engine_times.push_back(MillisecondsOf([&] {
-      for (int card = 0; card < BareTable::kCards; ++card) cards[card]->At(BareTable::CardPosition(card, frame));
+      for (int card = 0; card < BareTable::kCards; ++card)
+        cards[card]->At(BareTable::CardPosition(card, frame));
       engine.Step();
       window.ShowScene();
       window.Finish();

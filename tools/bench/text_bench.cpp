@@ -17,7 +17,8 @@ void CountingNumber(benchmark::State& state) {
 BENCHMARK(CountingNumber)->Unit(benchmark::kMicrosecond);
 
 void ShrinkingMessage(benchmark::State& state) {
-  constexpr std::string_view kMessage = "Merge two matching items by dragging one over the other to create a new item!";
+  constexpr std::string_view kMessage =
+      "Merge two matching items by dragging one over the other to create a new item!";
   for (auto _ : state) {
     const TextLayout layout(kMessage, {.size = 40, .outline_width = 3}, nullptr, {500, 110});
     benchmark::DoNotOptimize(layout.Paint(1, kWhite));

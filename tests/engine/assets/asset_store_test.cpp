@@ -50,7 +50,8 @@ TEST_F(AssetStoreTest, WhatIsMissingFailsAndIsRecordedOnce) {
   EXPECT_FALSE(LoadSprite("No/sprite"));
   EXPECT_FALSE(LoadAsset<Atlas>("SpriteAtlas").Succeeded());
   bool failed = false;
-  LoadAssetAsync<Template>(kCoin, owner_, [&](auto handle) { failed = handle.IsDone() && !handle.Succeeded(); });
+  LoadAssetAsync<Template>(kCoin, owner_,
+                           [&](auto handle) { failed = handle.IsDone() && !handle.Succeeded(); });
   Step();
   EXPECT_TRUE(failed);
   EXPECT_THAT(MissingAssets(), ElementsAre("No/sprite", "SpriteAtlas", kCoin));

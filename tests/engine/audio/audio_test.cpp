@@ -11,7 +11,9 @@ class AudioTest : public testing::Test {
  protected:
   ~AudioTest() override { DestroySingletons(); }
 
-  static SoundClipPtr Clip(const char* path, float seconds) { return std::make_shared<SoundClip>(path, "", seconds); }
+  static SoundClipPtr Clip(const char* path, float seconds) {
+    return std::make_shared<SoundClip>(path, "", seconds);
+  }
 
   AudioSource source_;
 };

@@ -47,7 +47,8 @@ TEST_F(PresenterTest, ShowsWhatTheRasteriserDoesInsideALetterbox) {
   presenter_->Show();
 
   Bitmap shown = Bitmap::Filled(kWidth, kHeight, 0);
-  SDL_RenderReadPixels(presenter_->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(), kWidth * 4);
+  SDL_RenderReadPixels(presenter_->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(),
+                       kWidth * 4);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const Pixel wanted = x < kBar || x >= kWidth - kBar ? 0 : expected.At(x - kBar, y);

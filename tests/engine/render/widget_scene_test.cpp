@@ -40,16 +40,22 @@ void AddImages(Node& row) {
   AddImage(row, "coin", {90, 90}).SetColor({1, 0.5f, 0.5f, 0.7f});
   AddImage(row, "glow", {90, 90}).SetAdditive();
   AddImage(row, "crown", {36, 36});
-  row.AddChild("Card").SetRotation(15).Add<Image>("SpriteAtlas/ThemeLayer/CardFace_0").GetNode().Sized(70, 102);
+  row.AddChild("Card")
+      .SetRotation(15)
+      .Add<Image>("SpriteAtlas/ThemeLayer/CardFace_0")
+      .GetNode()
+      .Sized(70, 102);
 }
 
 void AddControls(Node& row) {
   Node& button = AddImage(row, "button_green", {240, 96}).GetNode();
   button.Add<Button>();
-  AddText(button, "Claim", {200, 60}, {.size = 38, .outline_color = Color::Hex(0x1d7a2c), .outline_width = 4});
+  AddText(button, "Claim", {200, 60},
+          {.size = 38, .outline_color = Color::Hex(0x1d7a2c), .outline_width = 4});
 
   Node& toggle = row.AddChild("Toggle").Sized(120, 64);
-  toggle.Add<Toggle>().SetMarks(AddImage(toggle, "switch_on").GetNode(), AddImage(toggle, "switch_off").GetNode());
+  toggle.Add<Toggle>().SetMarks(AddImage(toggle, "switch_on").GetNode(),
+                                AddImage(toggle, "switch_off").GetNode());
 
   Node& track = AddImage(row, "bar_track", {300, 40}).GetNode();
   auto& slider = track.Add<Slider>();
@@ -90,7 +96,8 @@ void AddScripts(Node& panel) {
       {"BangoPro", "恭喜！你直接通过了第12关，获得骨牌"},
       {"Chinese_Ja_sub", "恭喜！你直接通過了第12關，獲得骨牌"},
       {"BangoPro", "Zażółć gęślą jaźń, ยินดีด้วย ½ × € …"}};
-  panel.Add<GridLayout>(GridLayout::Options{.columns = 2, .cell = {320, 100}, .spacing = {20, 6}, .padding = {.top = 36}});
+  panel.Add<GridLayout>(
+      GridLayout::Options{.columns = 2, .cell = {320, 100}, .spacing = {20, 6}, .padding = {.top = 36}});
   for (const auto& [font, text] : samples) {
     AddText(panel, text, {}, {.color = kInk}).SetFont(LoadAsset<Font>(fmt::format("Font/{}", font)).Result());
   }

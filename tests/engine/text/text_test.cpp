@@ -16,7 +16,8 @@ TEST(RichTextTest, ReadsNestedTagsAndLeavesTheRestAsText) {
   EXPECT_EQ(ParseRichText("a<size=40>b<color='#FF0000'>c</size>d</color>e"),
             (Spans{{"a"}, {"b", 40}, {"c", 40, kRed}, {"d", {}, kRed}, {"e"}}));
   EXPECT_EQ(ParseRichText("<color=#ff000000>open"), (Spans{{"open", {}, kRed.WithAlpha(0)}}));
-  for (const char* text : {"1 < 2 > 0", "<b>", "</color>", "<size=-4>", "<size=99999>", "<color=#12>", "<size=4"}) {
+  for (const char* text :
+       {"1 < 2 > 0", "<b>", "</color>", "<size=-4>", "<size=99999>", "<color=#12>", "<size=4"}) {
     EXPECT_EQ(ParseRichText(text), Spans{{text}});
   }
 }
@@ -90,7 +91,8 @@ TEST_F(TextTest, IsPaintedAgainOnlyWhenItsLooksChange) {
 }
 
 TEST_F(TextTest, ColourFillsTheLettersAndSparesTheOutline) {
-  Text& text = Add("H", {400, 200}, {.size = 90, .align = Align::Left, .outline_color = {0, 0, 1}, .outline_width = 5});
+  Text& text = Add("H", {400, 200},
+                   {.size = 90, .align = Align::Left, .outline_color = {0, 0, 1}, .outline_width = 5});
   text.SetColor(kRed);
   const Bitmap picture = Picture();
   EXPECT_GT(std::ranges::count(picture.pixels, 0xffff0000), 500);
