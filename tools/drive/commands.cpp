@@ -10,6 +10,8 @@
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/hit_test.h"
+#include "frame/player/user_data.h"
+#include "frame/save/record.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ void ReportStats(const Call& call) {
                       {"missing", MissingAssets()}});
 }
 
+void ReportPlayer(const Call& call) {
+  call.answer["player"] = Json::parse(ToJson(*UserData::Instance().m_pSolitaireMainData));
+}
+
 bool IsUtf8Text(std::string_view line) try {
   Json(line).dump();
   return line.find('\0') == line.npos;
@@ -78,6 +84,7 @@ constexpr Command kCommands[] = {
     {"quit", "", [](const Call& c) { c.driver.Quit(); }},
     {"controls", "", ListControls},
     {"texts", "", ListTexts},
+    {"player", "", ReportPlayer},
     {"shot", "FILE", [](const Call& c) { c.driver.Shot(c[0]); }},
     {"stats", "", ReportStats},
 };

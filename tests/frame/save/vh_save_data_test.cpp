@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <set>
+
+#include "frame/save/save_fixture.h"
+
+namespace {
+
+using enum VHSaveDataType;
+
+// The openssl command as a second implementation of the file format.
+std::string OpenSsl(std::string_view direction, const std::string& input_path) {
+  const std::string output_path = input_path + ".out";
+  const std::string command = fmt::format(
+      "openssl enc {} -des-ede-ecb -a -A -K $(printf %s {} | openssl md5 -r | cut -c1-32) -in '{}' -out '{}'",
+      direction, VHSaveData::Inst().key, input_path, output_path);
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return files::Read(output_path).value_or("");
+}
+
+TEST_F(SaveTest, OpenSslReadsOurFilesAndWeReadItsFiles) {
+  Themes().UnlockThemeItemByTypeAndId(EThemeType::GameBG, 4);
+  Player().SaveData();
+  EXPECT_EQ(OpenSsl("-d", folder.PathOf("saves/ThemeMainData.json")),
+            R"({"m_nGameBgType":0,"m_nCardFaceType":0,"m_nCardBgType":0,"m_nGameEffectType":0,)"
+            R"("m_nCardClickEffectType":0,"m_pGameBgUnlocked":[4],"m_pCardFaceUnlocked":[],)"
+            R"("m_pCardBgUnlocked":[],"m_pGameEffectUnlocked":[],"m_pCardClickEffectUnlocked":[],)"
+            R"("m_pGameBgShowRed":{"4":true}})");
+
+  // Three lengths, for each amount of Base64 padding.
+  for (const int blanks : {0, 8, 16}) {
+    const std::string json = R"({"m_nGoldNum":77,"m_pEveryDayTime":"2026-03-15T00:00:00+09:00"})" + std::string(blanks, ' ');
+    files::Write(folder.PathOf("plain"), json);
+    PutFile(SolitaireData, OpenSsl("-e", folder.PathOf("plain")));
+    EXPECT_EQ(FileOf(SolitaireData), EncryptionTool::EncryptString(json, Store().key));
+    Reload();
+    EXPECT_EQ(Player().GetGoldNum(), 77);
+    EXPECT_EQ(Player().GetMagicNum(), 3);
+    EXPECT_EQ(Main().m_pEveryDayTime, DateTime(2026, 3, 15));
+  }
+}
+
+TEST_F(SaveTest, AHandWithItsUndoStepsSurvivesARestart) {
+  const auto table_of = [](const GameData& hand) {
+    std::vector<std::vector<int>> table;
+    for (const PileId pile : piles::kAll) {
+      auto& cards = table.emplace_back();
+      for (auto& card : hand.Pile(pile).m_pCardsArray) cards.push_back(card->getCardIndex() * (card->m_bIsShowFace ? 1 : -1));
+    }
+    return table;
+  };
+  const auto dealt = table_of(KeepNewHand(0));
+  const std::string played = ToJson(KeepNewHand(60));
+  ASSERT_EQ(Player().GetGameData()->m_pAllRegretStackDataList.size(), 60);
+  Player().SetStatisticsData(true, 5000, 120.5f, 80, false);
+  const std::string main = ToJson(Main());
+  Player().SaveData();
+
+  Reload();
+  EXPECT_EQ(ToJson(Main()), main);
+  const auto hand = Player().GetGameData();
+  ASSERT_TRUE(hand);
+  EXPECT_EQ(ToJson(*hand), played);
+  UndoAll(*hand);
+  EXPECT_EQ(table_of(*hand), dealt);
+}
+
+TEST_F(SaveTest, NothingIsSavedBeforeThePlayersDataIsLoaded) {
+  Player().AddGold(50);
+  Player().SaveData();
+  Restart();
+  Player().SaveData();
+  Load();
+  EXPECT_EQ(Player().GetGoldNum(), 50);
+}
+
+TEST_F(SaveTest, AFailedSaveLeavesTheOldFileAndTheOtherRecordsAreSaved) {
+  Themes().SetThemeCardBg(EThemeCardBG::ThemeCardBG_1);
+  Player().SaveData();
+  files::MakeFolder(VHSaveData::PathOf(ThemeMainData) + ".tmp");
+  Themes().SetThemeCardBg(EThemeCardBG::ThemeCardBG_2);
+  Player().AddGold(50);
+  EXPECT_FALSE(Store().SaveData(ThemeMainData, Themes().pThemeData));
+  Player().SaveData();
+
+  Reload();
+  EXPECT_EQ(Themes().GetThemeCardBg(), EThemeCardBG::ThemeCardBG_1);
+  EXPECT_EQ(Player().GetGoldNum(), 50);
+}
+
+TEST_F(SaveTest, BeingKilledWhileSavingLeavesTheOldFileOrTheNew) {
+  constexpr int kKills = 300;
+  constexpr int kFirstGold = 1000;
+  Main().m_nGoldNum = kFirstGold;
+  KeepNewHand(5);
+  Player().SaveData();
+  const std::string hand_file = FileOf(SolitaireCard);
+
+  std::set<int> golds;
+  for (int round = 0; round < kKills; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      alarm(10);  // never outlive a test that died
+      for (Player().AddGold(round);; Player().AddGold(1)) Player().SaveData();
+    }
+    usleep(round * 50);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    const auto main = Store().LoadData<SolitaireMainData>(SolitaireData);
+    ASSERT_TRUE(main && main->m_nGoldNum >= kFirstGold) << round;
+    ASSERT_EQ(FileOf(SolitaireCard), hand_file) << round;
+    golds.insert(main->m_nGoldNum);
+  }
+  EXPECT_GT(golds.size(), 1) << "every kill came before the first save";
+}
+
+TEST_F(SaveTest, ClearingWipesTheSavesFolderAndNothingElse) {
+  Player().AddGold(50);
+  Player().SaveData();
+  files::MakeFolder(folder.PathOf("saves/a/b"));
+  files::Write(folder.PathOf("beside"), "kept");
+  Store().ClearAllData();
+  EXPECT_THAT(files::List(folder.PathOf("saves")), testing::IsEmpty());
+  EXPECT_TRUE(files::Exists(folder.PathOf("beside")));
+  EXPECT_EQ(Player().GetGoldNum(), 50);
+}
+
+}  // namespace
