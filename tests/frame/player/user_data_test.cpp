@@ -100,7 +100,8 @@ TEST_F(UserDataTest, TheSettingPicksTheLevelCounterAndItWrapsAfterTheLastDeal) {
 TEST_F(UserDataTest, OnlyTheOrdinaryModesKeepAHand) {
   const auto kept = std::make_shared<GameData>();
   Player().SetGaData(kept);
-  for (const EDrawType mode : {EDrawType::Draw3Cfg, EDrawType::ChallengeCfg, EDrawType::TravelDraw1SimpleCfg}) {
+  for (const EDrawType mode :
+       {EDrawType::Draw3Cfg, EDrawType::ChallengeCfg, EDrawType::TravelDraw1SimpleCfg}) {
     Player().SetDrawType(mode);
     EXPECT_FALSE(Player().GetGameData());
     Player().SetGaData(std::make_shared<GameData>());
@@ -126,9 +127,12 @@ TEST_F(UserDataTest, WonHandsAddUpInTheStatisticsOfTheirMode) {
   Player().SetStatisticsData(true, 5000, 120, 80, /*is_challenge=*/true);
   Player().SetStatisticsData(false, 3000, 200, 100, /*is_challenge=*/true);
   const StatisticsData& stats = Player().GetStatisticsData(false, true);
-  EXPECT_EQ(std::tuple(stats.GetHighScore(), stats.GetMinScore(), stats.GetMidScore()), std::tuple(5000, 3000, 4000));
-  EXPECT_EQ(std::tuple(stats.GetHighTimes(), stats.GetMinTimes(), stats.GetMidTimes()), std::tuple(200, 120, 160));
-  EXPECT_EQ(std::tuple(stats.GetHighMoves(), stats.GetMinMoves(), stats.GetMidMoves()), std::tuple(100, 80, 90));
+  EXPECT_EQ(std::tuple(stats.GetHighScore(), stats.GetMinScore(), stats.GetMidScore()),
+            std::tuple(5000, 3000, 4000));
+  EXPECT_EQ(std::tuple(stats.GetHighTimes(), stats.GetMinTimes(), stats.GetMidTimes()),
+            std::tuple(200, 120, 160));
+  EXPECT_EQ(std::tuple(stats.GetHighMoves(), stats.GetMinMoves(), stats.GetMidMoves()),
+            std::tuple(100, 80, 90));
   EXPECT_EQ(stats.GetAllGames(), 2);
   EXPECT_EQ(Player().GetStatisticsData(true, false).GetAllGames(), 0);
 

@@ -8,7 +8,8 @@ using enum VHSaveDataType;
 using DamagedSaveTest = SaveTest;
 
 // Puts each kind of wrong value in each place of `root`, but for the middle of long lists and maps.
-void ForEachMistyping(const JsonValue& root, JsonValue& place, const std::function<void(std::string)>& check) {
+void ForEachMistyping(const JsonValue& root, JsonValue& place,
+                      const std::function<void(std::string)>& check) {
   const JsonValue original = place;
   for (const char* wrong : {"null", "\"x\"", "[{}]", "-1", "14", "2147483647", "-9999999999", "1e38"}) {
     place = JsonValue::Parse(wrong);

@@ -11,7 +11,9 @@
 class SaveTest : public PlayerTest {
  protected:
   static VHSaveData& Store() { return VHSaveData::Inst(); }
-  static std::string FileOf(VHSaveDataType type) { return files::Read(VHSaveData::PathOf(type)).value_or(""); }
+  static std::string FileOf(VHSaveDataType type) {
+    return files::Read(VHSaveData::PathOf(type)).value_or("");
+  }
   static void PutFile(VHSaveDataType type, std::string_view contents) {
     ASSERT_TRUE(files::Write(VHSaveData::PathOf(type), contents));
   }

@@ -32,7 +32,8 @@ TEST_F(SaveTest, OpenSslReadsOurFilesAndWeReadItsFiles) {
 
   // Three lengths, for each amount of Base64 padding.
   for (const int blanks : {0, 8, 16}) {
-    const std::string json = R"({"m_nGoldNum":77,"m_pEveryDayTime":"2026-03-15T00:00:00+09:00"})" + std::string(blanks, ' ');
+    const std::string json =
+        R"({"m_nGoldNum":77,"m_pEveryDayTime":"2026-03-15T00:00:00+09:00"})" + std::string(blanks, ' ');
     files::Write(folder.PathOf("plain"), json);
     PutFile(SolitaireData, OpenSsl("-e", folder.PathOf("plain")));
     EXPECT_EQ(FileOf(SolitaireData), EncryptionTool::EncryptString(json, Store().key));
@@ -48,7 +49,8 @@ TEST_F(SaveTest, AHandWithItsUndoStepsSurvivesARestart) {
     std::vector<std::vector<int>> table;
     for (const PileId pile : piles::kAll) {
       auto& cards = table.emplace_back();
-      for (auto& card : hand.Pile(pile).m_pCardsArray) cards.push_back(card->getCardIndex() * (card->m_bIsShowFace ? 1 : -1));
+      for (auto& card : hand.Pile(pile).m_pCardsArray)
+        cards.push_back(card->getCardIndex() * (card->m_bIsShowFace ? 1 : -1));
     }
     return table;
   };

@@ -13,9 +13,10 @@ using ThemeStateTest = PlayerTest;
 
 TEST(ThemeCfgTest, ListsBackgroundsFreeThenBoughtThenWon) {
   std::vector<int> ids;
-  for (const auto& config : ThemeCfg::GetAllThemeGameBgConfigListBySort()) ids.push_back(static_cast<int>(config.eType));
-  EXPECT_THAT(ids, ElementsAre(0, 1, 2, 3, 7, 13, 14, 15, 18, 4, 5, 6, 8, 9, 10, 11, 12, 17, 19, 20, 21, 2001, 2002,
-                               2003, 2004, 2005));
+  for (const auto& config : ThemeCfg::GetAllThemeGameBgConfigListBySort())
+    ids.push_back(static_cast<int>(config.eType));
+  EXPECT_THAT(ids, ElementsAre(0, 1, 2, 3, 7, 13, 14, 15, 18, 4, 5, 6, 8, 9, 10, 11, 12, 17, 19, 20, 21, 2001,
+                               2002, 2003, 2004, 2005));
 }
 
 TEST(ThemeCfgTest, AnUnknownIdGivesAFreeItemAndAnUnknownKindNothing) {
