@@ -16,6 +16,12 @@ constexpr int kUsageError = 2;
 constexpr int kMinSide = 100;
 constexpr int kMaxSide = 8192;
 
+constexpr std::pair<const char*, const char*> kPrograms[] = {
+    {"solitaire", "Klondike solitaire."},
+    {"solitaire-drive", "The game without a window, driven over standard input."},
+    {"solitaire-gallery", "Pictures of every screen, with a report of overflowing texts and missing assets."},
+};
+
 int ParseSide(std::string_view text) {
   int side = 0;
   const char* end = text.data() + text.size();
@@ -70,15 +76,17 @@ int Fail(const CLI::App& parser, std::string message, int status) {
 
 }  // namespace
 
-int RunProgram(Program program, int argc, const char* const* argv,
-               const std::function<void(AppOptions)>& run) {
-  const bool is_driver = program == Program::kDriver;
-  CLI::App parser(
-      is_driver ? "The game without a window, driven over standard input." : "Klondike solitaire.",
-      is_driver ? "solitaire-drive" : "solitaire");
+int RunProgram(Program program, int argc, const char* const* argv, const std::function<void(AppOptions)>& run,
+               const std::vector<OwnArgument>& own) {
+  const auto& [name, description] = kPrograms[static_cast<int>(program)];
+  CLI::App parser(description, name);
+  for (const OwnArgument& argument : own) {
+    parser.add_option(argument.name, argument.value, argument.help)
+        ->required(!argument.name.starts_with('-'));
+  }
   AppOptions options;
   AddGameOptions(parser, options);
-  if (is_driver) AddDriverOptions(parser, options);
+  if (program != Program::kGame) AddDriverOptions(parser, options);
   try {
     parser.parse(argc, argv);
     run(std::move(options));

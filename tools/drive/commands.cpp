@@ -12,6 +12,7 @@
 #include "engine/scene/hit_test.h"
 #include "frame/player/user_data.h"
 #include "frame/save/record.h"
+#include "frame/layers/layer_name.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ struct Command {
   std::string_view parameters;
   void (*run)(const Call& call);
 };
+
+void OpenLayer(const Call& call) {
+  const auto name = LayerNamed(call[0]);
+  if (!name) throw DriverError(fmt::format("there is no screen \"{}\"", call[0]));
+  call.driver.Open(*name);
+}
 
 void ListControls(const Call& call) {
   Json& controls = call.answer["controls"] = Json::array();
@@ -82,6 +89,8 @@ constexpr Command kCommands[] = {
     {"pause", "", [](const Call& c) { c.driver.Pause(); }},
     {"resume", "", [](const Call& c) { c.driver.Resume(); }},
     {"quit", "", [](const Call& c) { c.driver.Quit(); }},
+    {"open", "NAME", OpenLayer},
+    {"layers", "", [](const Call& c) { c.answer["layers"] = OpenLayers(); }},
     {"controls", "", ListControls},
     {"texts", "", ListTexts},
     {"player", "", ReportPlayer},

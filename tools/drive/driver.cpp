@@ -1,15 +1,20 @@
 #include "drive/driver.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "app/app.h"
 #include "drive/targets.h"
+#include "engine/assets/template.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/random.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/input.h"
+#include "frame/layers/layer_management.h"
+#include "frame/layers/vh_layer.h"
 
 namespace {
 
@@ -94,6 +99,22 @@ void Driver::Type(std::string text) {
 void Driver::Pause() { Application::Inst().NotifyPause(true); }
 
 void Driver::Resume() { Application::Inst().NotifyPause(false); }
+
+void Driver::Open(ELayerName name) {
+  LayerManagement& layers = LayerManagement::Instance();
+  const auto finish_loading = [&] {
+    while (layers.bIsLoadingLayer && !has_quit_) Step();
+  };
+  finish_loading();
+  if (!layers.IsAddLayer(name)) throw DriverError(fmt::format("{} is open already", NameOf(name)));
+  if (!HasTemplate(TemplatePathOf(name))) throw DriverError(fmt::format("{} has no template", NameOf(name)));
+  if (name == ELayerName::LogoLayer || name == ELayerName::TextTipsLayer) {
+    throw DriverError(fmt::format("{} is not a screen layer", NameOf(name)));
+  }
+  layers.ShowLayer(name);
+  finish_loading();
+  Wait(VHLayer::kShowSeconds + 0.15);
+}
 
 Bitmap Driver::Picture() { return StartedApp().GetEngine().Picture(); }
 

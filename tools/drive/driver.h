@@ -9,6 +9,7 @@
 
 class App;
 struct Bitmap;
+enum class ELayerName;
 
 // Plays the real game without a window. Time passes only inside these calls. They throw DriverError.
 class Driver {
@@ -38,6 +39,8 @@ class Driver {
   void Type(std::string text);
   void Pause();
   void Resume();
+  // Opens a screen directly, and waits until it takes taps.
+  void Open(ELayerName name);
 
   Bitmap Picture();
   void Shot(const std::string& file);

@@ -9,6 +9,10 @@
 // A screen, "HomeLayer", or a node of one, "HomeLayer/m_pStartBtn".
 bool IsShowing(std::string_view name);
 
+// All open screens, bottom first, covered ones too: the screen layers, and whatever is named "...Layer" or
+// "...Sheet" and lies beside them or over them.
+std::vector<std::string> OpenLayers();
+
 struct ShownText {
   std::string name;
   std::string text;

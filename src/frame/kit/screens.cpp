@@ -36,7 +36,7 @@ Panel PoppingFace(VHLayer& layer, const Dialog::Options& options) {
 Panel FadingSheet(VHLayer& layer) {
   const Panel root = RootOf(layer);
   root.Group("Blocker")->SetBlocksInput();
-  const Panel sheet = root.Group("Sheet");
+  const Panel sheet = root.Group("Screen");
   sheet->Add<FadeInPopupStyle>().Follow(layer);
   layer.on_hide_animation.Add(sheet.GetNode(), [sheet] {
     KillTweens(sheet.GetNode());

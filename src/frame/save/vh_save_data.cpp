@@ -50,6 +50,7 @@ bool VHSaveData::Save(VHSaveDataType type, std::string_view json) const {
   const std::string contents = EncryptionTool::EncryptString(json, key);
   if (!contents.empty() && files::Write(path, contents)) return true;
   Log::Error("Cannot save {}", path);
+  ++failures_;
   return false;
 }
 

@@ -54,6 +54,9 @@ class VHSaveData : public Singleton<VHSaveData> {
     }
   }
 
+  // How many writes have failed in this run.
+  int FailureCount() const { return failures_; }
+
   // Deletes the files; the records in memory stay as they are.
   void ClearAllData() const;
 
@@ -64,4 +67,6 @@ class VHSaveData : public Singleton<VHSaveData> {
  private:
   bool Load(VHSaveDataType type, const std::function<bool(std::string_view json)>& read) const;
   bool Save(VHSaveDataType type, std::string_view json) const;
+
+  mutable int failures_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "frame/player/user_data.h"
+#include "frame/save/vh_save_data.h"
 
 void QuitGameLayer::OnShow() {
   m_bLock = false;
@@ -11,6 +12,8 @@ void QuitGameLayer::OnShow() {
 }
 
 void QuitGameLayer::YesItemAction() {
+  const int failures = VHSaveData::Inst().FailureCount();
   UserData::Inst().SaveData();
-  Application::Inst().Quit();
+  // Quitting after a failed save would lose what is only in memory.
+  if (VHSaveData::Inst().FailureCount() == failures) Application::Inst().Quit();
 }
