@@ -10,9 +10,9 @@
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/hit_test.h"
+#include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
 #include "frame/save/record.h"
-#include "frame/layers/layer_name.h"
 
 namespace {
 
