@@ -61,6 +61,4 @@ class StatisticsData {
   void AddAllScore(float score);
   void AddAllTime(float time);
   void AddAllMove(int moves);
-
-  void RecordWin(int score, float time, int moves);
 };

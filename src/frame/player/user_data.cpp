@@ -1,8 +1,25 @@
 #include "frame/player/user_data.h"
 
+#include <algorithm>
+
 #include "frame/events/event_manager.h"
 #include "frame/save/counters.h"
 #include "frame/vh_const_data.h"
+
+namespace {
+
+template <class Stored, class T>
+void KeepExtremes(Stored& highest, Stored& lowest, T value) {
+  if (static_cast<T>(highest) < value || highest <= 0) highest = value;
+  if (static_cast<T>(lowest) > value || lowest <= 0) lowest = value;
+}
+
+template <class Total, class T>
+float Mean(Total total, int count, T latest) {
+  return total > 0 ? static_cast<float>(total) / static_cast<float>(count) : static_cast<float>(latest);
+}
+
+}  // namespace
 
 SolitaireMainData& UserData::Changed() {
   m_bIsDataChange = true;
@@ -46,9 +63,26 @@ StatisticsData& UserData::GetStatisticsData(bool is_3_card, bool is_challenge) {
 
 void UserData::SetStatisticsData(bool is_3_card, int score, float time, int moves, bool is_challenge) {
   m_bIsOneLevelEnd = true;
-  GetStatisticsData(is_3_card, is_challenge).RecordWin(score, time, moves);
+  SetStatisticsAllData(GetStatisticsData(is_3_card, is_challenge), score, time, moves);
   const EDrawType ordinary_mode = is_3_card ? EDrawType::Draw3Cfg : EDrawType::Draw1Cfg;
   AddWinNum(is_challenge ? EDrawType::ChallengeCfg : ordinary_mode, 1);
+}
+
+void UserData::SetStatisticsAllData(StatisticsData& stats, int score, float time, int moves) {
+  stats.AddWinGames(1);
+  stats.m_nAllGames = std::max(stats.m_nAllGames, stats.m_nWinGames);
+
+  stats.AddAllScore(static_cast<float>(score));
+  stats.AddAllTime(time);
+  stats.AddAllMove(moves);
+
+  KeepExtremes(stats.m_nHighScore, stats.m_nMinScore, score);
+  KeepExtremes(stats.m_dHighTimes, stats.m_dMinTimes, time);
+  KeepExtremes(stats.m_nHighMoves, stats.m_nMinMoves, moves);
+
+  stats.m_dMidScore = Mean(stats.m_dAllScore, stats.m_nWinGames, score);
+  stats.m_dMidTimes = Mean(stats.m_dAllTime, stats.m_nWinGames, time);
+  stats.m_dMidMoves = Mean(stats.m_nAllMove, stats.m_nWinGames, moves);
 }
 
 void UserData::ResetStatisticsData(bool is_3_card, bool is_challenge) {

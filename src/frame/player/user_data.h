@@ -143,6 +143,7 @@ class UserData : public Singleton<UserData> {
   SolitaireMainData& Changed();  // the same, marked as unsaved
   void Add(int& counter, int amount);
 
+  static void SetStatisticsAllData(StatisticsData& stats, int score, float time, int moves);
   void CheckDeviceQuality();
   void LoadData();
   void MeasureScreen();

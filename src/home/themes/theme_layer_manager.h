@@ -61,6 +61,7 @@ class ThemeLayerManager : public Singleton<ThemeLayerManager> {
   void InitGameSpriteAtlas(const Object& owner, Action callback);
   void LeaveGame();
   static Sprite LoadSprite(const std::shared_ptr<const Atlas>& atlas, std::string_view sprite_name);
+  void UnLoadAllSprite() { m_pAllCardSpriteDic.clear(); }
 
   // The icons of the theme screen. An unknown sprite leaves the image as it is.
   void SetThemeItemImage(Image& image, std::string_view sprite_name, const std::string& atlas_path);
@@ -78,4 +79,5 @@ class ThemeLayerManager : public Singleton<ThemeLayerManager> {
   bool isPreviewState = false;
   EThemeGameBG nPreGameBgId = kNoBackground;
   AtlasCache pAllThemeAtlasDic;
+  std::map<std::string, Sprite> m_pAllCardSpriteDic;
 };
