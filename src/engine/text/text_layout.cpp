@@ -16,6 +16,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Font
   style_.size = std::max(style.size, 1.0f);
   paragraph_ = std::make_unique<Paragraph>(text, style_, font);
   Fit();
+  if (style_.align == Align::Center && style_.wrap && box_.x > 0 && Fits()) Balance();
 }
 
 TextLayout::~TextLayout() = default;
@@ -33,6 +34,21 @@ void TextLayout::Fit() {
     (TrySize(middle) ? fitting : too_large) = middle;
   }
   TrySize(fitting);
+}
+
+// Narrows the lines for as long as that adds none, so that no word is left alone under a full line.
+void TextLayout::Balance() {
+  const Vec2 full = paragraph_->Size();
+  if (full.y < 2 * Paragraph::kSize) return;
+  float enough = full.x + 1;
+  for (float too_narrow = full.x / 2; enough - too_narrow > Paragraph::kSize / 2;) {
+    const float middle = (enough + too_narrow) / 2;
+    paragraph_->BreakLines(middle, Paragraph::Break::BetweenWords);
+    (paragraph_->Size().y <= full.y && paragraph_->Size().x <= middle ? enough : too_narrow) = middle;
+  }
+  paragraph_->BreakLines(enough, Paragraph::Break::BetweenWords);
+  // It fitted only with a word broken.
+  if (!Fits()) Fit();
 }
 
 bool TextLayout::TrySize(float font_size) {

@@ -27,6 +27,7 @@ class TextLayout {
 
  private:
   void Fit();
+  void Balance();
   bool TrySize(float font_size);
   bool Fits() const;
   float Scale() const;  // from the paragraph's units

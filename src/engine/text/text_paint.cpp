@@ -28,12 +28,16 @@ void SetGradient(cairo_t* cairo, const Run& run, Color top, Color bottom) {
 
 using Path = std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)>;
 
-// Traced before any scaling, so that Cairo's glyph cache serves every size.
-Path Trace(cairo_t* cairo, const Run& run) {
+// Traced before any scaling, so that Cairo's glyph cache serves every size; and on a surface without
+// bounds, as Cairo drops the glyphs that lie outside them.
+Path Trace(const Run& run) {
+  cairo_surface_t* endless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+  cairo_t* cairo = cairo_create(endless);
   cairo_move_to(cairo, run.origin.x, run.origin.y);
   pango_cairo_glyph_string_path(cairo, run.glyphs->item->analysis.font, run.glyphs->glyphs);
   Path path(cairo_copy_path(cairo), cairo_path_destroy);
-  cairo_new_path(cairo);
+  cairo_destroy(cairo);
+  cairo_surface_destroy(endless);
   return path;
 }
 
@@ -104,7 +108,7 @@ Bitmap TextLayout::Paint(float pixels_per_unit, Color fill) const {
 
   const auto& runs = paragraph_->Runs();
   std::vector<Path> paths;
-  for (const Run& run : runs) paths.push_back(Trace(cairo, run));
+  for (const Run& run : runs) paths.push_back(Trace(run));
   cairo_translate(cairo, -bounds.min.x, -bounds.min.y);
   cairo_scale(cairo, Scale() * pixels_per_unit, Scale() * pixels_per_unit);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);

@@ -20,7 +20,7 @@ void BuildCommonWarningLayer(Node& root) {
   layer.m_pBgRect = dialog;
   layer.m_pTitleText = dialog.Title();
   layer.m_pContentText =
-      dialog.Label("m_pContentText", {}, kit::kBody.Sized(28), kit::Fill({24, 220, 24, 160}));
+      dialog.Label("m_pContentText", {}, kit::kBody.Sized(26), kit::Fill({24, 220, 24, 160}));
   layer.m_pBtnNo = dialog.Button("m_pBtnNo", txt::kCancel, kit::kGreen);
   layer.m_pBtnYes = dialog.Button("m_pBtnYes", txt::kConfirm, kit::kRed);
   layer.m_pCancelText = kit::LabelOf(*layer.m_pBtnNo);

@@ -36,7 +36,9 @@ Button& Panel::Button(Name name, const Words& words, ButtonLook look, Place plac
   const Panel face = Frame(name, "button_" + std::string(look.accent.name), place);
   const float height = face->Size().y;
   const Style style = kLight.Sized(std::clamp(height * 0.36f, 24.0f, 52.0f)).Outlined(look.accent.outline);
-  const Place inside = Fill({height * 0.2f, 3, height * 0.2f, std::min(height * 0.16f, 16.0f)});
+  // Low enough that long words shrink before they take a second line.
+  const float above = height * 0.14f;
+  const Place inside = Fill({height * 0.22f, above, height * 0.22f, above + std::min(height * 0.12f, 12.0f)});
   if (look.icon.empty()) {
     face.Label("Label", words, style, inside);
   } else {

@@ -49,7 +49,7 @@ Text& Panel::Label(Name name, const Words& words, const Style& style, Place plac
 Text& Panel::Ribbon(Name name, const Words& words, Accent accent, Place place) const {
   const Panel ribbon =
       Frame(BoxName(name), "ribbon_" + std::string(accent.name), WithSize(place, {530, 118}));
-  return ribbon.Label(name, words, kLight.Sized(44).Outlined(accent.outline), Fill({68, 6, 68, 32}));
+  return ribbon.Label(name, words, kLight.Sized(44).Outlined(accent.outline), Fill({78, 15, 78, 41}));
 }
 
 Text& Panel::Pill(Name name, std::string_view icon, Place place, const Words& words) const {
@@ -86,9 +86,9 @@ Text& Panel::IconLabel(Name name, std::string_view icon, const Words& words, con
 Text& Panel::Reward(Name name, std::string_view icon, const Words& amount, Place place) const {
   const float side = place.SizeOr({140, 0}).x;
   const Panel box = Add(BoxName(name), place, {side, side});
-  box.Picture("Icon", icon, Top(0, -side * 0.42f, side * 0.84f, side * 0.84f));
+  box.Picture("Icon", icon, Top(0, -side * 0.4f, side * 0.84f, side * 0.84f));
   const Style style = kAmount.Sized(std::clamp(side * 0.26f, 24.0f, 64.0f)).OneLine();
-  return box.Label(name, amount, style, Bottom(0, style.size * 0.55f, side * 1.2f));
+  return box.Label(name, amount, style, Bottom(0, style.size * 0.4f, side * 1.2f));
 }
 
 Text& LabelOf(Panel widget) { return *Ref(widget->GetInChildren<Text>()); }

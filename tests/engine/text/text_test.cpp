@@ -6,6 +6,7 @@
 #include "engine/render/picture_fixture.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 
 namespace {
 
@@ -69,6 +70,22 @@ TEST_F(TextTest, FitsItsPreferredSizeExactlyAndFollowsItsBox) {
   text.GetNode().Sized(200, 20);
   EXPECT_GT(text.PreferredHeight(), one_line);
   EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, ASmallLongLineIsPaintedToItsEnd) {
+  const Bitmap picture =
+      TextLayout("HHHHHHHHHHHHHHHHHHHHHHHHHHHHHH", {.size = 12}, nullptr, {}).Paint(1, kWhite);
+  Pixel ink = 0;
+  for (int x = picture.width - 8; x < picture.width; ++x) ink |= picture.At(x, picture.height / 2);
+  EXPECT_NE(ink, 0u);
+}
+
+TEST_F(TextTest, CentredLinesAreBalanced) {
+  const auto size = [](Align align) {
+    return TextLayout("one two six ten net", {.align = align}, nullptr, {290, 0}).Size();
+  };
+  EXPECT_EQ(size(Align::Center).y, size(Align::Left).y);
+  EXPECT_LT(size(Align::Center).x, size(Align::Left).x);
 }
 
 TEST_F(TextTest, TypedTextIsNeitherMarkupNorTrustedToBeUtf8) {

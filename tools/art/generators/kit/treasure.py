@@ -124,8 +124,8 @@ def standing(body):
 def coin_piles():
     """From a few coins to a full chest."""
     return [
-        coin(68, 162, 44, -16) + coin(172, 162, 44, 16) + coin(120, 130, 62) + sparkle(176, 76, 15),
-        stack(96, 178, 7) + stack(60, 194, 3) + coin(158, 164, 45, 12) + sparkle(152, 92, 15),
+        coin(62, 158, 48, -16) + coin(178, 158, 48, 16) + coin(120, 118, 70) + sparkle(184, 56, 16),
+        at(-20, -52, stack(96, 178, 7), stack(62, 190, 3), coin(156, 164, 42, 12), sparkle(152, 92, 13), scale=1.22),
         stack(120, 168, 10) + stack(64, 184, 7) + stack(178, 184, 5) + flat_coin(52, 200) + coin(126, 170, 41)
             + sparkle(176, 80, 16),
         sack() + stack(48, 196, 3) + coin(190, 186, 27, 14) + sparkle(188, 48, 14),

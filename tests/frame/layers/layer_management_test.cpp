@@ -1,0 +1,151 @@
+#include "frame/layers/layer_management.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/template.h"
+#include "engine/scene/node.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/scene_roots.h"
+#include "frame/layers/vh_layer.h"
+#include "frame/player/user_data.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+using enum ELayerName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Story = std::vector<std::string>;
+
+class TellingLayer : public VHLayer {
+ public:
+  explicit TellingLayer(Story& story) : story_(story) {}
+
+ private:
+  void OnInit() override { story_.push_back("init"); }
+  void RegisterEvents() override { story_.push_back("register"); }
+  void PlayShowAnimation() override { story_.push_back("animate"); }
+  void OnShow() override { story_.push_back("show"); }
+  void UnRegisterEvents() override { story_.push_back("unregister"); }
+  void OnHideLayer() override { story_.push_back("hide"); }
+
+  Story& story_;
+};
+
+// Outlives the App, whose layers still tell of their end.
+struct Stories {
+  Story hooks;
+  Story events;
+};
+
+class Layers : public Stories, public AppTest {
+ protected:
+  Layers() {
+    for (ELayerName name : {HomeLayer, SetLayer, ShoppingLayer, CommonRewardLayer}) {
+      RegisterTemplate(TemplatePathOf(name), [this](Node& root) {
+        root.Add<TellingLayer>(hooks).m_pTopAdapterTrans = {root.AddChild("Top").At(0, 600)};
+      });
+    }
+    EventManager::Register(VHEventType::OnOpenFullWindowLayer, stack, [this] { events.push_back("cover"); });
+    EventManager::Register(VHEventType::OnHideFullWindowLayer, stack,
+                           [this] { events.push_back("uncover"); });
+    EventManager::Register(VHEventType::LayerDismiss, stack,
+                           [this](ELayerName name) { events.emplace_back(NameOf(name)); });
+  }
+
+  Ref<VHLayer> Open(ELayerName name, double then_wait = 0.5) {
+    Ref<VHLayer> opened;
+    stack.ShowLayer(name, stack, [&](VHLayer& layer) { opened = layer; });
+    Step();
+    Wait(then_wait);
+    return opened;
+  }
+  static bool Shows(const Ref<VHLayer>& layer) { return layer->GetNode().IsVisible(); }
+
+  LayerManagement& stack = LayerManagement::Instance();
+};
+
+TEST_F(Layers, ComesUpLockedBelowTheNotchAndGoesAfterItsHideAnimation) {
+  UserData::Inst().m_nBangsHeight = 44;
+  const Ref<VHLayer> layer = Open(HomeLayer, 0.4);
+  EXPECT_THAT(std::exchange(hooks, {}), ElementsAre("init", "register", "animate", "show"));
+  EXPECT_EQ(layer->GetNode().Find("Top")->LocalPosition().y, 556);
+  EXPECT_TRUE(layer->m_bLock);
+  Wait(0.1);
+  EXPECT_FALSE(layer->m_bLock);
+
+  stack.DismissLayer(HomeLayer);
+  layer->LayerDismiss();
+  EXPECT_EQ(stack.GetLayerCount(), 0);
+  EXPECT_FALSE(Open(HomeLayer, 0.2)) << "its name is open until it has gone";
+  EXPECT_THAT(events, IsEmpty());
+  Wait(0.15);
+  EXPECT_FALSE(layer);
+  EXPECT_THAT(hooks, ElementsAre("unregister", "hide"));
+  EXPECT_THAT(events, ElementsAre("HomeLayer"));
+  EXPECT_TRUE(Open(HomeLayer));
+}
+
+TEST_F(Layers, DropsARequestDuringALoadAndSurvivesAMissingTemplate) {
+  AllowMissingAssets();
+  stack.ShowLayer(LevelConfigEditCardLayer);
+  EXPECT_FALSE(Open(HomeLayer));
+  EXPECT_TRUE(stack.IsAddLayer(LevelConfigEditCardLayer));
+  EXPECT_TRUE(Open(HomeLayer));
+}
+
+TEST_F(Layers, FullWindowScreensHideWhatTheyCover) {
+  const auto home = Open(HomeLayer), settings = Open(SetLayer), shop = Open(ShoppingLayer);
+  const auto reward = Open(CommonRewardLayer);
+  EXPECT_FALSE(Shows(home) || Shows(settings));
+  EXPECT_TRUE(Shows(shop) && Shows(reward));
+
+  reward->LayerDismissImm();
+  EXPECT_FALSE(Shows(settings));
+  shop->LayerDismissImm();
+  EXPECT_TRUE(Shows(settings));
+  EXPECT_FALSE(Shows(home));
+  settings->LayerDismiss();
+  EXPECT_TRUE(Shows(home));
+  EXPECT_THAT(events, ElementsAre("cover", "cover", "CommonRewardLayer", "ShoppingLayer", "uncover"));
+}
+
+TEST_F(Layers, AFullWindowScreenClosedWhileItAppearsLeavesTheBackgroundShowing) {
+  // Gone before its show timer ends, and still closing when it ends.
+  for (const double seconds_open : {0.05, 0.3}) {
+    Open(SetLayer, seconds_open)->LayerDismiss();
+    Wait(1);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("uncover", "SetLayer"));
+  }
+}
+
+TEST_F(Layers, ClosingEverythingIsSilentAndLetsAClosingScreenFinish) {
+  const auto home = Open(HomeLayer), reward = Open(CommonRewardLayer);
+  const Ref<Node> stranger = CommonUIRoot().AddChild("Stranger");
+  reward->LayerDismiss();
+  stack.RemoveAllCommonLayer();
+  Step();
+  EXPECT_FALSE(home);
+  EXPECT_TRUE(reward);
+  Wait(0.4);
+  EXPECT_FALSE(reward);
+  EXPECT_TRUE(stranger);
+  EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Layers, ADestroyedScreenStopsListening) {
+  Open(HomeLayer)->GetNode().Destroy();
+  Step();
+  EXPECT_EQ(hooks.back(), "unregister");
+  EXPECT_TRUE(Open(SetLayer));
+}
+
+TEST_F(Layers, TemplateVariantsFollowTheLanguage) {
+  UserData::Inst().SetVHCountryNum(DataConstant::kVHCountryNum_Zht);
+  EXPECT_EQ(stack.GetLanguageOfGameObject("Node"), "Node_Zht.prefab");
+  EXPECT_EQ(stack.GetLanguageOfGameObject(" \t"), "");
+  UserData::Inst().SetVHCountryNum(DataConstant::kVHCountryNum_Zh);
+  EXPECT_EQ(stack.GetLanguageOfGameObject("Node"), "Node");
+}
+
+}  // namespace
