@@ -17,6 +17,7 @@ class CommandLineTest(ProgramCase):
     def test_bad_input_is_refused(self):
         config = self.folder / "config.json"
         config.write_text('{"package_id": ')
+        self.env["ASAN_OPTIONS"] = "detect_leaks=0"  # D-Bus leaks when SDL finds no display.
         for command, reason in [
             ((GAME, "--colour"), "--colour"),
             ((GAME, "--seed", "1"), "--seed"),

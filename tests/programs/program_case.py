@@ -20,6 +20,7 @@ class ProgramCase(unittest.TestCase):
         displays = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
         self.env = {name: value for name, value in os.environ.items() if name not in displays}
         self.env["XDG_DATA_HOME"] = str(self.folder)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"  # or SDL starts a bus that outlives the test
 
     def run_program(self, *command, script=""):
         return subprocess.run(command, input=script, env=self.env, capture_output=True, text=True,

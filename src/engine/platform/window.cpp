@@ -56,13 +56,13 @@ Vec2 SizeThatFitsDesktop() {
 }  // namespace
 
 Window::Video::Video() {
-  PreloadFonts();
   ChooseVideoDriver();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw StartupError(std::string("no display: ") + SDL_GetError());
+  PreloadFonts();  // No earlier: SDL_Init may fork, which is unsafe beside a busy thread.
 }
 
 Window::Video::~Video() { SDL_Quit(); }
