@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
+#include "sandbox/sandbox.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ App::App(const AppOptions& options)
   DataFolder::Inst().Set(data_dir_);
   if (!Log::OpenFile(DataFolder::Inst().PathOf("solitaire.log"))) Log::Warn("Cannot open the log file");
   Apply(options);
+  sandbox::InstallProviders();
   RegisterTemplates();
 }
 

@@ -13,6 +13,7 @@
 #include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
 #include "frame/save/record.h"
+#include "sandbox/settings.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ void OpenLayer(const Call& call) {
   const auto name = LayerNamed(call[0]);
   if (!name) throw DriverError(fmt::format("there is no screen \"{}\"", call[0]));
   call.driver.Open(*name);
+}
+
+void SetService(const Call& call) {
+  if (const auto fault = sandbox::Set(call[0], call[1])) throw DriverError(*fault);
 }
 
 void ListControls(const Call& call) {
@@ -90,6 +95,7 @@ constexpr Command kCommands[] = {
     {"resume", "", [](const Call& c) { c.driver.Resume(); }},
     {"quit", "", [](const Call& c) { c.driver.Quit(); }},
     {"open", "NAME", OpenLayer},
+    {"service", "KEY VALUE", SetService},
     {"layers", "", [](const Call& c) { c.answer["layers"] = OpenLayers(); }},
     {"controls", "", ListControls},
     {"texts", "", ListTexts},

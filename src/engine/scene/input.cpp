@@ -55,7 +55,7 @@ void Input::Handle(const Report& report) {
     case Kind::Release: HandleMove(report.position); return EndPress(/*may_click=*/true);
     case Kind::Cancel: return EndPress(/*may_click=*/false);
     case Kind::Wheel: return SendWheel(report.position, report.notches);
-    case Kind::Back: return on_back.Emit();
+    case Kind::Back: return HandleBack();
     case Kind::Text: return on_text.Emit(report.text);
     case Kind::Backspace: return on_backspace.Emit();
   }
@@ -78,6 +78,13 @@ void Input::HandleMove(Vec2 position) {
   if (!pressed_ || !drag_target_ || pointer_.delta == Vec2()) return;
   if (!pointer_.dragging && Distance(position, pointer_.press_position) >= kDragThreshold) BeginDrag();
   if (pointer_.dragging) Send(drag_target_, &DragHandler::OnDrag, pointer_);
+}
+
+void Input::HandleBack() {
+  std::erase_if(back_claims_, [](const auto& claim) { return !claim.first.IsAlive(); });
+  if (back_claims_.empty()) return on_back.Emit();
+  const Action handler = back_claims_.back().second;
+  if (handler) handler();
 }
 
 void Input::BeginDrag() {

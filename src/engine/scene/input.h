@@ -25,6 +25,11 @@ class Input : public Singleton<Input> {
 
   void Dispatch();
 
+  // While `owner` lives, the back key goes to this handler alone, or to that of a later claim.
+  void ClaimBack(const Object& owner, Action handler) {
+    back_claims_.push_back({owner.Life(), std::move(handler)});
+  }
+
   bool IsPressed() const { return pressed_; }
   Vec2 Position() const { return pointer_.position; }
 
@@ -45,10 +50,12 @@ class Input : public Singleton<Input> {
   void Handle(const Report& report);
   void HandlePress(Vec2 position);
   void HandleMove(Vec2 position);
+  void HandleBack();
   void BeginDrag();
   void EndPress(bool may_click);
 
   std::vector<Report> queue_;
+  std::vector<std::pair<Lifeline, Action>> back_claims_;
   PointerEvent pointer_;
   bool pressed_ = false;
   Ref<Node> press_target_;

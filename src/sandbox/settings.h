@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/signal.h"
+
+// How the local providers behave. A key is a name in the "sandbox" section of the config file.
+namespace sandbox {
+
+const std::string& ValueOf(const std::string& key);
+inline bool Is(const std::string& key, const std::string& value) { return ValueOf(key) == value; }
+inline bool IsOnline() { return Is("network", "on"); }
+
+// Gives what is wrong with the key or the value, and then changes nothing.
+std::optional<std::string> Set(const std::string& key, const std::string& value);
+// Throws StartupError when the config file gave a setting a value that it does not take.
+void CheckSettings();
+
+enum class Outcome { kOk, kFail, kCancel, kOffline };
+
+// Answers a moment later, as a server would, with what the setting says by then: "fail" or "off", "cancel",
+// and otherwise success. While it says "stall" the answer waits.
+void Answer(const Object& owner, const std::string& key, std::function<void(Outcome)> on_answer);
+
+}  // namespace sandbox

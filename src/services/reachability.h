@@ -1,0 +1,7 @@
+#pragma once
+
+class Reachability {
+ public:
+  virtual ~Reachability() = default;
+  virtual bool IsInternetReachable() const = 0;
+};
