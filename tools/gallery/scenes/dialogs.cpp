@@ -1,6 +1,10 @@
+#include "engine/assets/template.h"
+#include "engine/scene/node.h"
 #include "frame/layers/layer_management.h"
+#include "frame/layers/scene_roots.h"
 #include "frame/text/game_text.h"
 #include "gallery/stage.h"
+#include "home/dialogs/earn_more_layers.h"
 
 GALLERY_SCENE(dialog_quit) {
   stage.StartBare();
@@ -39,4 +43,12 @@ GALLERY_SCENE(dialog_tip) {
   stage.Start();
   LayerManagement::Instance().ShowTips(GameText::Get(txt::kCheckNetwork));
   stage.Wait(0.5);
+}
+
+GALLERY_SCENE(dialog_earn_more) {
+  stage.StartBare();
+  auto& layer = *Instantiate("Prefabs/Layer/EarnMoreGoldLayer", CommonUIRoot())->Get<EarnMoreGoldLayer>();
+  layer.Init(100);
+  layer.InitLayer(ELayerName::None);
+  stage.Wait(1);
 }
