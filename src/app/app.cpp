@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
+#include "frame/root/templates.h"
 #include "sandbox/sandbox.h"
 
 namespace {
@@ -41,6 +42,9 @@ App::App(const AppOptions& options)
 
 App::~App() { Log::CloseFile(); }
 
-void App::Launch() { Log::Info("Solitaire {} starts", GameVersion()); }
+void App::Launch() {
+  Log::Info("Solitaire {} starts", GameVersion());
+  BuildSceneRoot();
+}
 
 void App::Close() { Application::Inst().NotifyQuitting(); }

@@ -1,10 +1,16 @@
 #include "app/templates.h"
 
 #include "frame/dialogs/templates.h"
+#include "frame/root/templates.h"
+#include "home/counters/layouts.h"
 #include "home/dialogs/templates.h"
+#include "home/screen/home_layer.h"
 
 // A line a feature.
 void RegisterTemplates() {
+  RegisterRootTemplates();
   RegisterFrameDialogTemplates();
+  RegisterCounterTemplates();
+  RegisterHomeTemplate();
   RegisterHomeDialogTemplates();
 }

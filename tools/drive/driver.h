@@ -6,6 +6,7 @@
 
 #include "app/app_options.h"
 #include "drive/driver_error.h"
+#include "engine/core/signal.h"
 
 class App;
 struct Bitmap;
@@ -19,6 +20,11 @@ class Driver {
 
   // Launches the game and runs its first step. Throws StartupError.
   void Start(AppOptions options);
+  // Starts as a player who has seen the first hand and its help. `prepare` runs once the records are loaded,
+  // under the logo. Then as WaitAtHome.
+  void StartAtHome(AppOptions options, const Action& prepare = nullptr);
+  // Until the home screen's pop-up queue has run: its buttons take taps, or it has opened a popup that does.
+  void WaitAtHome();
   // As closing the window. What the game held stays readable until the next start.
   void Quit();
   bool HasQuit() const { return has_quit_; }

@@ -8,7 +8,6 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/files.h"
 #include "frame/layers/layer_management.h"
-#include "frame/player/user_data.h"
 
 namespace {
 
@@ -57,11 +56,10 @@ void Stage::Start() {
   Driver::Start(options);
   Wait(0.5);
   for (int second = 0; second < kLongestStartSeconds && IsShowing("LogoLayer"); ++second) Wait(1);
-  if (!UserData::Inst().bCanSaveData) UserData::Inst().initData(*options.language);
 }
 
 void Stage::StartBare() {
-  Start();
+  StartAtHome();
   LayerManagement::Instance().RemoveAllCommonLayer();
   Step();
 }

@@ -26,7 +26,9 @@ class Stage : public Driver {
 
   // Starts the game and waits for its first screen.
   void Start();
-  // The same, and then closes every screen.
+  // See Driver::StartAtHome.
+  void StartAtHome(const Action& prepare = nullptr) { Driver::StartAtHome(options, prepare); }
+  // Starts the game, and then closes every screen.
   void StartBare();
   // Takes the picture "<scene>_<suffix>" now. A scene without any gets one at its end.
   void Snap(const std::string& suffix = {});

@@ -18,9 +18,10 @@ class ClipPlayer : public Graphic {
   explicit ClipPlayer(std::string_view path);
   ~ClipPlayer() override;
 
-  // Both stop all tracks and take the skin off.
+  // These stop all tracks and take the skin off.
   ClipPlayer& SetClip(std::string_view path);
   ClipPlayer& SetClip(std::shared_ptr<const Clip> clip);
+  ClipPlayer& ClearClip() { return SetClip(std::shared_ptr<const Clip>()); }
   const std::shared_ptr<const Clip>& GetClip() const { return clip_; }
   ClipPlayer& SetSkin(std::string_view name);
   ClipPlayer& SetGreyed(bool greyed);

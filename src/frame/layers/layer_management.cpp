@@ -35,13 +35,15 @@ void LayerManagement::ShowLayer(ELayerName name, const Object& owner, std::funct
   bIsLoadingLayer = true;
   if (on_open) on_open = Guard(owner, std::move(on_open));
   // The load is filed only on arrival: a namesake that ends its closing meanwhile must not release it.
-  LoadAssetAsync<Template>(TemplatePathOf(name), *this, [this, name, on_open](AssetHandle<Template> load) {
-    bIsLoadingLayer = false;
-    if (!load.Succeeded()) return;
-    pAllOperationHandles[name] = load;
-    VHLayer* layer = BringUp(name, *load.Result());
-    if (layer && on_open) on_open(*layer);
-  });
+  arriving_ = LoadAssetAsync<Template>(TemplatePathOf(name), *this,
+                                       [this, name, on_open](AssetHandle<Template> load) {
+                                         bIsLoadingLayer = false;
+                                         arriving_ = {};
+                                         if (!load.Succeeded()) return;
+                                         pAllOperationHandles[name] = load;
+                                         VHLayer* layer = BringUp(name, *load.Result());
+                                         if (layer && on_open) on_open(*layer);
+                                       });
 }
 
 VHLayer* LayerManagement::BringUp(ELayerName name, const Template& layout) {
@@ -65,6 +67,9 @@ void LayerManagement::RemoveAllCommonLayer() {
     if (auto* layer = child->Get<VHLayer>()) layer->LayerDismissImm();
   }
   m_pAllLayerStack.clear();
+  // A popup that is still on its way would take the place of the screen that is asked for next.
+  arriving_.Release();
+  bIsLoadingLayer = false;
 }
 
 void LayerManagement::RemovesLayer(ELayerName name) {

@@ -57,6 +57,7 @@ class LayerManagement : public Singleton<LayerManagement> {
 
   Ref<TextTipsLayer> m_pTextTipsLayer;
   AssetHandle<Template> tipHandle;
+  AssetHandle<Template> arriving_;  // the load in flight
   std::map<ELayerName, AssetHandle<Template>> pAllOperationHandles;
   std::vector<Ref<VHLayer>> m_pAllLayerStack;  // bottom first
   std::set<ELayerName> m_pLayerTagDic;

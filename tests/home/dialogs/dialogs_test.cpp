@@ -22,9 +22,7 @@ using testing::IsEmpty;
 class Dialogs : public Journey {
  protected:
   Dialogs() {
-    Start();
-    Wait(5);
-    if (!Player().bCanSaveData) Player().initData("English");
+    StartAtHome();
     Layers().RemoveAllCommonLayer();
     Step();
   }

@@ -40,7 +40,7 @@ GALLERY_SCENE(dialog_rating) {
 }
 
 GALLERY_SCENE(dialog_tip) {
-  stage.Start();
+  stage.StartAtHome();
   LayerManagement::Instance().ShowTips(GameText::Get(txt::kCheckNetwork));
   stage.Wait(0.5);
 }

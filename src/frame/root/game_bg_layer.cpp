@@ -1,0 +1,128 @@
+#include "frame/root/game_bg_layer.h"
+
+#include "engine/assets/template.h"
+#include "engine/motion/clip_player.h"
+#include "engine/platform/application.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
+#include "frame/layers/vh_layer.h"
+#include "frame/player/user_data.h"
+#include "frame/root/logo_layer.h"
+#include "home/themes/theme_layer_manager.h"
+
+namespace {
+
+constexpr float kIdleSeconds = 30;
+
+}  // namespace
+
+void GameBgLayer::OnEnable() {
+  EventManager::Register(VHEventType::ShowHomeLayer, *this, &GameBgLayer::ShowHomeLayer);
+  EventManager::Register(VHEventType::ShowGameLayer, *this, &GameBgLayer::ShowGameLayer);
+  EventManager::Register(VHEventType::StartPlayGame, *this, &GameBgLayer::PlayGameDelegate);
+  EventManager::Register(VHEventType::HideAllLayer, *this, &GameBgLayer::HideAllLayer);
+  EventManager::Register(VHEventType::OpenGameLayer, *this, &GameBgLayer::OnOpenGameLayer);
+  EventManager::Register(VHEventType::HideGameLayer, *this, &GameBgLayer::OnHideGameLayer);
+  EventManager::Register(VHEventType::ThemeGameBgChanged, *this, &GameBgLayer::OnThemeGameBgChanged);
+  EventManager::Register(VHEventType::ThemeGameBgEffChanged, *this, &GameBgLayer::OnThemeGameBgEffChanged);
+  EventManager::Register(VHEventType::OnOpenFullWindowLayer, *this, &GameBgLayer::OnOpenFullWindow);
+  EventManager::Register(VHEventType::OnHideFullWindowLayer, *this, &GameBgLayer::OnHideFullWindow);
+}
+
+void GameBgLayer::OnDisable() {
+  EventManager::UnRegisterAll(*this);
+  m_pGameBgEffectSpine->ClearClip();
+}
+
+void GameBgLayer::Start() {
+  Input::Inst().on_back.Add(*this, [this] { OnKeyPressed(); });
+  Input::Inst().on_press.Add(*this, [this](const PointerEvent&) { RestartIdleWait(); });
+  Application::Inst().on_pause.Add(*this, [this](bool paused) { OnApplicationPause(paused); });
+  Application::Inst().on_quitting.Add(*this, [] { UserData::Instance().SaveData(); });
+  if (m_pTestButton) m_pTestButton->on_click.Add(*this, [this] { OnClickTestButton(); });
+
+  LoadAssetAsync<Template>("Prefabs/Layer/LogoLayer", *this, [this](const AssetHandle<Template>& handle) {
+    Node* logo = m_bIsInit ? nullptr : Instantiate(handle, *GetNode().Parent());
+    if (!logo) return;
+    logo->SetCanvasPosition(m_pPos->CanvasPosition()).Get<LogoLayer>()->Init();
+    Init();
+    m_bIsInit = true;
+  });
+  RestartIdleWait();
+}
+
+void GameBgLayer::Init() {
+  CoverTallCanvas(m_pGameBg->GetNode());
+  ApplyChosenTheme();
+}
+
+void GameBgLayer::ShowHomeLayer() {
+  UserData::Instance().CheckEveryDayTime();
+  SwitchTo(ELayerName::HomeLayer);
+}
+
+void GameBgLayer::ShowGameLayer() {
+  SwitchTo(ELayerName::GameLayer);
+  if (!FishAreTooCostly()) return;
+  OnThemeGameBgChanged(EThemeGameBG::ThemeGameBG_0);
+  OnThemeGameBgEffChanged(EThemeGameBgEffect::MapEffect_none);
+}
+
+void GameBgLayer::HideAllLayer() { LayerManagement::Instance().RemoveAllCommonLayer(); }
+
+void GameBgLayer::SwitchTo(ELayerName screen) {
+  HideAllLayer();
+  m_pBgAllRoot->SetOpacity(1);
+  LayerManagement::Instance().ShowLayer(screen);
+}
+
+void GameBgLayer::OnOpenGameLayer(Node& button) {
+  button.SetParent(*m_pBgExtraRoot);
+  button.SetAsFirstSibling();
+  pGameBgButton = button;
+}
+
+void GameBgLayer::OnHideGameLayer() {
+  if (pGameBgButton) pGameBgButton->Destroy();
+  ThemeLayerManager::Inst().LeaveGame();
+  if (FishAreTooCostly()) ApplyChosenTheme();
+}
+
+void GameBgLayer::OnOpenFullWindow() { m_pBgAllRoot->SetOpacity(0); }
+
+void GameBgLayer::OnHideFullWindow() { m_pBgAllRoot->SetOpacity(1); }
+
+void GameBgLayer::OnClickTestButton() { LayerManagement::Instance().ShowLayer(ELayerName::TestLayer); }
+
+void GameBgLayer::OnKeyPressed() {
+  const std::vector<Node*> screens = Scene::Inst().FindWithTag(kLayerTag);
+  VHLayer* top = screens.empty() ? nullptr : screens.back()->Get<VHLayer>();
+  const ELayerName name = top ? top->m_eLayerName : ELayerName::None;
+  // A popup that is still fading out can lie under a new main screen, and closing that would leave nothing.
+  if (screens.size() >= 2 && top && name != ELayerName::HomeLayer && name != ELayerName::GameLayer) {
+    top->LayerDismiss();
+  } else {
+    LayerManagement::Instance().ShowLayer(ELayerName::QuitGameLayer);
+  }
+}
+
+void GameBgLayer::OnApplicationPause(bool paused) {
+  if (paused) UserData::Instance().SaveData();
+}
+
+void GameBgLayer::RestartIdleWait() {
+  if (bIsWaitingInput) idle_wait_.Stop();
+  idle_wait_ = StartRoutine(*this, WaitForInput());
+}
+
+Routine GameBgLayer::WaitForInput() {
+  bIsWaitingInput = true;
+  UserData::Instance().SetIsNoOperationState(false);
+  co_await Seconds(kIdleSeconds);
+  bIsWaitingInput = false;
+  UserData::Instance().SetIsNoOperationState(true);
+}

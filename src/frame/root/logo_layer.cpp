@@ -1,0 +1,59 @@
+#include "frame/root/logo_layer.h"
+
+#include "engine/motion/clip_player.h"
+#include "engine/motion/tween_animation.h"
+#include "engine/platform/device.h"
+#include "engine/scene/node.h"
+#include "frame/events/event_manager.h"
+#include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
+#include "home/themes/theme_layer_manager.h"
+
+void CoverTallCanvas(Node& backdrop) {
+  constexpr float kBackdropHeight = 1844;
+  const Vec2 canvas = UserData::Instance().GetCanvasSize();
+  if (canvas.y > kBackdropHeight) backdrop.SetSize(canvas);
+}
+
+void LogoLayer::Init() {
+  UserData& player = UserData::Instance();
+  player.m_bIsShowingLogo = true;
+  m_pLogoSpine->Play("play").ThenLoop("loop");
+  LoadRecords();
+  AudioManager::Instance().init();
+  player.CheckEveryDayTime();
+  if (player.GetHelpStatusType() == DataConstant::kHelpStatusType_Cooming) {
+    player.SetHelpStatusType(DataConstant::kHelpStatusType_New);
+  }
+  CoverTallCanvas(*m_pLogoBg);
+  StartRoutine(*this, DelayInitAD());
+}
+
+void LogoLayer::LoadRecords() {
+  UserData::Instance().initData(Device::Inst().system_language);
+  ThemeLayerManager::Inst().Initialize();
+}
+
+Routine LogoLayer::DelayInitAD() {
+  co_await Seconds(1);
+  jumpScene();
+}
+
+void LogoLayer::jumpScene() {
+  AudioManager::Instance().PlayBGM(sound::kBackground);
+  if (UserData::Instance().m_pSolitaireMainData->m_bFirstEnterGame) {
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    m_pExitAnimation->Play();
+    return;
+  }
+  ThemeLayerManager::Inst().InitGameSpriteAtlas(*this, [this] {
+    EventManager::Dispatch(VHEventType::ShowGameLayer);
+    UserData::Instance().m_pSolitaireMainData->m_bFirstEnterGame = true;
+    m_pExitAnimation->Play();
+  });
+}
+
+void LogoLayer::DestroySelf() {
+  UserData::Instance().m_bIsShowingLogo = false;
+  GetNode().Destroy();
+}

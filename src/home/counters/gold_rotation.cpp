@@ -1,0 +1,38 @@
+#include "home/counters/gold_rotation.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "frame/save/counters.h"
+#include "frame/sound/audio_manager.h"
+
+void GoldRotation::SetUp(Ref<Node> destination, Ref<Text> counter, int count, int index) {
+  destObj = std::move(destination);
+  goldTextArea = std::move(counter);
+  coinCount = count;
+  coinIndex = index;
+}
+
+void GoldRotation::Run(int change, int total_before) {
+  Node& coin = GetNode();
+  const Vec2 destination = (destObj ? *destObj : coin).WorldPosition();
+  Sequence(*this)
+      .Append(FadeTo(gold, 1, 0.15f).Ease(Ease::OutSine))
+      .Join(ScaleTo(coin, 0.3036f, 0.15f).Ease(Ease::OutSine))
+      .Wait(0.22f)
+      .Append(MoveYTo(coin, coin.LocalPosition().y - 128, 0.35f))
+      .Append(MoveTo(coin, destination, 0.5f, Space::World).Ease(Ease::InSine))
+      .Join(ScaleTo(coin, 0.3542f, 0.5f))
+      .Then([=, this] { Arrive(change, total_before); })
+      .Wait(1)
+      .Then([this] { GetNode().Destroy(); })
+      .Ease(Ease::OutSine);
+}
+
+void GoldRotation::Arrive(int change, int total_before) {
+  part->SetActive(true);
+  gold->SetActive(false);
+  const int landed = coinIndex == coinCount - 1 ? change : change / coinCount * (coinIndex + 1);
+  if (goldTextArea) goldTextArea->SetNumber(SaturatingAdd(total_before, landed));
+  AudioManager::Instance().PlaySound(sound::kGold);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "frame/kit/panel.h"
+
+class HomeBtnItem;
+
+inline constexpr char kFlyingCoinTemplate[] = "Prefabs/GoldRotation/GoldRotationReward";
+inline constexpr char kStarTrailTemplate[] = "Prefabs/Layer/StarTrail";
+
+// The flying coin, its plus-amount text and the flying star.
+void RegisterCounterTemplates();
+
+// A counter, 220 by 60 unless placed otherwise, that shows its number after HomeBtnItem::Init.
+// Its m_pFlyEndPos is the icon, which is also the place for coins to fly to.
+HomeBtnItem& AddCounter(kit::Panel parent, const std::string& name, std::string_view icon, kit::Place place);

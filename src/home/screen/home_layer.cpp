@@ -1,0 +1,75 @@
+#include "home/screen/home_layer.h"
+
+#include "engine/assets/atlas.h"
+#include "engine/motion/clip_player.h"
+#include "engine/motion/tween_animation.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
+#include "frame/events/event_manager.h"
+#include "frame/player/user_data.h"
+#include "home/counters/btn_help.h"
+#include "home/counters/home_btn_item.h"
+#include "home/themes/theme_layer_manager.h"
+
+void HomeLayer::OnInit() {
+  m_bIsLuck = false;
+  m_bShowChangeFly = false;
+  m_pBtn_Gold->Init(DataConstant::kHomeBtnItemType_Gold);
+  m_pStartBtn->Init(EHomeBtnType::StartGame);
+  ShowDrawMode();
+}
+
+void HomeLayer::RegisterEvents() {
+  EventManager::Register(VHEventType::LayerDismiss, *this, &HomeLayer::LayerDismissDelegate);
+  EventManager::Register(VHEventType::RefreshHomeLayer, *this, &HomeLayer::RefreshAllUI);
+  EventManager::Register(VHEventType::ThemeGameBgRedRefresh, *this, &HomeLayer::RefreshThemeBtnState);
+  RegisterButtons();
+}
+
+void HomeLayer::UnRegisterEvents() { EventManager::UnRegisterAll(*this); }
+
+void HomeLayer::OnShow() {
+  m_bIsLuck = true;
+  m_pFigureSpine->SetActive(false);
+  m_pBtnLightSpine->SetActive(false);
+  m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
+  RefreshThemeBtnState();
+  bIsPlayingClockAnim = false;
+}
+
+void HomeLayer::OnHideLayer() {
+  m_pHomeSpriteAtlasHandle.Release();
+  m_pStartBtnTween->Kill();
+}
+
+void HomeLayer::OnEnable() {
+  UserData::Instance().SetIsInHomeScene(true);
+  EventManager::Dispatch(VHEventType::OnEnterHome);
+}
+
+void HomeLayer::OnDisable() {
+  UserData::Instance().SetIsInHomeScene(false);
+  EventManager::Dispatch(VHEventType::OnLeaveHome);
+}
+
+void HomeLayer::RefreshAllUI() {
+  RefreshThemeBtnState();
+  m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
+  m_pBtn_Gold->Init(DataConstant::kHomeBtnItemType_Gold);
+  ShowDrawMode();
+}
+
+void HomeLayer::RefreshThemeBtnState() {
+  m_pThemeRedDot->SetActive(ThemeLayerManager::Inst().GetGameBgBtnCanShowRedAll());
+}
+
+void HomeLayer::ShowDrawMode() {
+  const bool draw_three = UserData::Instance().Get3CardSetPattern();
+  (draw_three ? m_pDrawMode3Toggle : m_pDrawMode1Toggle)->SetOn(true);
+  if (!m_pHomeSpriteAtlasHandle.IsValid())
+    m_pHomeSpriteAtlasHandle = LoadAsset<Atlas>("SpriteAtlas/HomeLayer");
+  const char* picture = draw_three ? "pai3bai" : "pai1bai";
+  m_pStartPlayImage->SetSprite(ThemeLayerManager::LoadSprite(m_pHomeSpriteAtlasHandle.Result(), picture))
+      .SetNativeSize();
+}

@@ -1,0 +1,89 @@
+#include "engine/motion/clip_player.h"
+#include "engine/motion/timer.h"
+#include "engine/motion/tween_animation.h"
+#include "engine/scene/scene.h"
+#include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
+#include "home/counters/home_btn_item.h"
+#include "home/screen/home_layer.h"
+
+namespace {
+
+constexpr float kDailyGuideDelay = 5;
+
+// Gives true, so that a step of the queue can end with it.
+bool Open(ELayerName screen) {
+  LayerManagement::Instance().ShowLayer(screen);
+  return true;
+}
+
+}  // namespace
+
+void HomeLayer::DoNext() {
+  m_pNextCoroutine.Stop();
+  m_pNextCoroutine = StartRoutine(*this, DoNextCoroutine());
+}
+
+void HomeLayer::LayerDismissDelegate(ELayerName) {
+  // The screen that is closing still counts.
+  const std::vector<Node*> screens = Scene::Inst().FindWithTag(kLayerTag);
+  if (!bIsPlayingClockAnim && screens.size() == 2 && screens.front() == &GetNode()) DoNext();
+}
+
+Routine HomeLayer::DoNextCoroutine() {
+  m_bIsLuck = true;
+  if (UserData::Instance().GetGoldChangeNum() > 0) {
+    ShowGoldChange();
+    co_return;
+  }
+  if (OpenNextPopUp()) {
+    co_await Seconds(1);
+  } else {
+    InviteToPlay();
+  }
+  m_bIsLuck = false;
+}
+
+// The first that applies, in this order.
+bool HomeLayer::OpenNextPopUp() {
+  if (OpenRatingPrompt()) return true;
+  return false;
+}
+
+bool HomeLayer::OpenRatingPrompt() {
+  return UserData::Instance().CheckIsShowEvaluate() && Open(ELayerName::EvaluateLayer);
+}
+
+void HomeLayer::InviteToPlay() {
+  UserData& player = UserData::Instance();
+  if (std::exchange(player.m_bIsOneLevelEnd, false)) {
+    m_pBtnLightSpine->Play("active").SetActive(true);
+    AudioManager::Instance().PlaySound(sound::kCompleteLevel);
+    m_pStartBtnTween->Play(kNewLevel);
+  }
+  SolitaireMainData& record = *player.m_pSolitaireMainData;
+  if (!std::exchange(record.m_bDidShowFirstGuide, true)) {
+    m_pFigureSpine->SetActive(true);
+    record.m_bEveryDayFirstEnter = true;
+  }
+  if (!std::exchange(bIsWaitingShowGuide, true))
+    After(*this, kDailyGuideDelay, [this] { OnEveryDayShowGuide(); });
+}
+
+void HomeLayer::OnEveryDayShowGuide() {
+  bIsWaitingShowGuide = false;
+  bool& greeted = UserData::Instance().m_pSolitaireMainData->m_bEveryDayFirstEnter;
+  if (!std::exchange(greeted, true)) m_pFigureSpine->SetActive(true);
+}
+
+void HomeLayer::ShowGoldChange() {
+  if (std::exchange(m_bShowChangeFly, true)) return;
+  const float seconds = m_pBtn_Gold->ShowGoldChangeFly(*m_pGoldFlyStart, *m_pGoldFlyEnd, GetNode());
+  After(*this, seconds, [this] { ItemActionDone(); });
+}
+
+void HomeLayer::ItemActionDone() {
+  m_bShowChangeFly = false;
+  DoNext();
+}
