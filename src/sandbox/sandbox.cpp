@@ -1,5 +1,6 @@
 #include "sandbox/sandbox.h"
 
+#include "sandbox/online/providers.h"
 #include "sandbox/settings.h"
 #include "services/provider.h"
 #include "services/reachability.h"
@@ -15,6 +16,7 @@ class LocalReachability : public Reachability {
 
 void InstallProviders() {
   CheckSettings();
+  InstallAnalytics();
   Provider<Reachability>::Install(std::make_unique<LocalReachability>());
 }
 

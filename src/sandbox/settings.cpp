@@ -23,6 +23,14 @@ struct Setting {
 // Each also stands in assets/config/defaults.json, as a string.
 constexpr Setting kSettings[] = {
     {"network", "on|off"},
+    {"online_services", "ok|fail|stall"},
+    {"remote_config", "ok|fail|stall"},
+    {"VHCountryCode", kAnyText},
+    {"store", "ok|fail|stall"},
+    {"purchase", "ok|fail|decline|cancel|stall"},
+    {"sign_in", "ok|fail|cancel|stall"},
+    {"auth", "ok|fail|cancel|stall"},
+    {"cloud", "ok|fail|stall"},
     {"ads", "on|off|stall"},
     {"ad_start", "ok|stall"},
     {"ad_show", "ok|fail|cancel"},
