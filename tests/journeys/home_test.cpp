@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "drive/targets.h"
+#include "engine/scene/node.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
+#include "home/counters/home_btn_item.h"
+#include "home/counters/layouts.h"
+#include "support/journey.h"
+
+namespace {
+
+class Home : public Journey {
+ protected:
+  static UserData& Player() { return UserData::Instance(); }
+  static Node& Screen() { return *FindNodes("HomeLayer").at(0); }
+};
+
+TEST_F(Home, PendingGoldFliesInOnceAndLocksTheButtonsMeanwhile) {
+  StartAtHome([] { Player().AddGold(5); });
+  Player().AddGoldChangeNum(100);
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);
+  Wait(0.6);
+  EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), "5");
+  Tap("HomeLayer/m_pStartBtn");
+  WaitAtHome();
+  EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), "105");
+
+  Restart();
+  WaitAtHome();
+  EXPECT_EQ(Player().GetGoldNum(), 105);
+}
+
+TEST_F(Home, ACounterCommitsItsPendingSticksAtOnceAndShowsThemOnLanding) {
+  StartAtHome([] { Player().AddMagicChangeNum(2); });
+  HomeBtnItem& counter = AddCounter(Screen(), "Sticks", "wand", {0, 0});
+  counter.Init(DataConstant::kHomeBtnItemType_MagicStick);
+  counter.ShowCollect({0, -2}, {});
+  EXPECT_EQ(Player().GetMagicNum(), 5);
+  EXPECT_EQ(TextOf("HomeLayer/Sticks"), "3");
+  Wait(1);
+  EXPECT_EQ(TextOf("HomeLayer/Sticks"), "5");
+}
+
+TEST_F(Home, ThePauseNoticeSavesTheDrawMode) {
+  StartAtHome();
+  Tap("HomeLayer/m_pDrawMode3Toggle");
+  Pause();
+  Restart(Ending::kCrash);
+  WaitAtHome();
+  EXPECT_TRUE(Player().Get3CardSetPattern());
+  EXPECT_EQ(Player().eDrawType, EDrawType::Draw3Cfg);
+}
+
+TEST_F(Home, TheBackKeyAsksToQuitAndThenClosesTheQuestion) {
+  StartAtHome();
+  Back();
+  WaitFor("QuitGameLayer");
+  Back();
+  WaitForGone("QuitGameLayer");
+  EXPECT_TRUE(IsShowing("HomeLayer"));
+}
+
+TEST_F(Home, AScreenSwitchSurvivesAPopupThatIsLoadingOrClosing) {
+  StartAtHome();
+  LayerManagement::Instance().ShowLayer(ELayerName::QuitGameLayer);
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);
+  WaitAtHome();
+  EXPECT_FALSE(IsShowing("QuitGameLayer"));
+
+  Open(ELayerName::WarningLayer);
+  Back();
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);
+  Step(2);
+  Back();
+  Wait(1);
+  EXPECT_TRUE(IsShowing("HomeLayer"));
+}
+
+}  // namespace
