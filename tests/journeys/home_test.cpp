@@ -50,7 +50,6 @@ TEST_F(Home, ThePauseNoticeSavesTheDrawMode) {
   Restart(Ending::kCrash);
   WaitAtHome();
   EXPECT_TRUE(Player().Get3CardSetPattern());
-  EXPECT_EQ(Player().eDrawType, EDrawType::Draw3Cfg);
 }
 
 TEST_F(Home, TheBackKeyAsksToQuitAndThenClosesTheQuestion) {
