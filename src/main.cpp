@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   return RunProgram(Program::kGame, argc, argv, [](AppOptions options) {
     // The window comes first: without a display, no data folder is made.
     Window window("Solitaire", options.size);
+    window.SetIcon("art/Desktop/icon.png");
     options.size = window.Size();
     App app(options);
     window.ConnectDevices();

@@ -2,10 +2,11 @@
 
 import json
 import signal
+import shutil
 import subprocess
 import unittest
 
-from program_case import DRIVER, GAME, ProgramCase
+from program_case import BUILD, DRIVER, GAME, ProgramCase
 
 
 class CommandLineTest(ProgramCase):
@@ -13,6 +14,16 @@ class CommandLineTest(ProgramCase):
         self.assertIn("--data-dir", self.run_program(GAME, "--help").stdout)
         self.assertRegex(self.run_program(GAME, "--version").stdout, r"^solitaire \d+\.\d+\.\d+\n$")
         self.assertFalse(self.data.exists())
+
+    def test_an_installed_game_finds_its_assets_from_anywhere(self):
+        prefix = self.folder / "prefix"
+        self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", prefix).returncode, 0)
+        self.assertTrue((prefix / "bin/solitaire").exists())
+        self.assertTrue((prefix / "share/applications/solitaire.desktop").exists())
+        # The driver looks for them as the game does, and can tell what it did not find.
+        driver = shutil.copy(DRIVER, prefix / "bin")
+        answers = self.run_program("env", "-C", "/", driver, script="wait 5\nstats\n").stdout.splitlines()
+        self.assertEqual(json.loads(answers[1])["missing"], [])
 
     def test_bad_input_is_refused(self):
         config = self.folder / "config.json"

@@ -68,8 +68,11 @@ class WindowTest(ProgramCase):
         self.xdotool("windowmap", self.window)
         self.wait_for(lambda: "Resumed" in self.log(), "the resume")
 
+        save = self.data / "saves" / "SolitaireData.json"
+        save.unlink(missing_ok=True)
         press_close_button(self.env["DISPLAY"], self.window)
         self.assert_closes_cleanly(self.game)
+        self.assertTrue(save.exists())
 
     def test_fits_the_desktop_runs_alone_and_closes_on_a_signal(self):
         self.open_game()

@@ -1,12 +1,14 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
+#include "engine/assets/asset_folder.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -79,6 +81,13 @@ Window::Window(const std::string& title, std::optional<Vec2> size)
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(std::string_view asset_file) {
+  if (SDL_Surface* icon = IMG_Load(AssetFile(asset_file).c_str())) {
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+  }
+}
 
 void Window::Run(Engine& engine) {
   SDL_ShowWindow(window_.get());

@@ -18,6 +18,7 @@ class Window {
   ~Window();
 
   Vec2 Size() const { return size_; }
+  void SetIcon(std::string_view asset_file);
 
   // Gives the engine the real machine: its details and language, its sound device and a worker thread.
   void ConnectDevices();

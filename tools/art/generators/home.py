@@ -1,4 +1,4 @@
-"""The logo, and the pictures of the home screen."""
+"""The logo, the desktop icon, and the pictures of the home screen."""
 
 from draw import *
 from generators.cards import FACES
@@ -80,6 +80,12 @@ def small_hand(cards):
                rotate=(index - middle) * 16 - (0 if middle else 8)) for index, each in enumerate(cards)]
 
 
+def desktop_icon():
+    felt = rect(-116, -116, 232, 232, radial(FELT, FELT_DARK, radius=0.8), r=48, stroke=METAL, stroke_width=8)
+    return [felt, at(-34, 2, shadow(card("heart", 13)), rotate=-14, scale=1.05),
+            at(32, 4, shadow(card("spade", 1), dx=-2, radius=4), rotate=12, scale=1.05)]
+
+
 def generate(out):
     def sprite(name, width, height, *drawing, **options):
         out.sprite(ATLAS, name, width, height, *drawing, centred=True, **options)
@@ -96,5 +102,6 @@ def generate(out):
     sprite("chart", 96, 96, chart())
     sprite("pai1bai", 130, 110, small_hand([("heart", 1)]))
     sprite("pai3bai", 130, 110, small_hand([("club", 1), ("diamond", 2), ("spade", 3)]))
+    out.sprite("Desktop", "icon", 256, 256, desktop_icon(), centred=True, scale=1)
     sprite("ring", 128, 128, circle(0, 0, 56, stroke=WHITE, stroke_width=8))
     sprite("start_glow", 480, 220, blur(rect(-200, -70, 400, 140, r=50, stroke=SHINE, stroke_width=22), radius=10), scale=1)
