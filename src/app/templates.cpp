@@ -4,6 +4,7 @@
 #include "frame/root/templates.h"
 #include "home/counters/layouts.h"
 #include "home/dialogs/templates.h"
+#include "home/rewards/templates.h"
 #include "home/screen/home_layer.h"
 
 // A line a feature.
@@ -13,4 +14,5 @@ void RegisterTemplates() {
   RegisterCounterTemplates();
   RegisterHomeTemplate();
   RegisterHomeDialogTemplates();
+  RegisterRewardTemplates();
 }

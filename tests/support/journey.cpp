@@ -40,6 +40,13 @@ void Journey::WaitUntil(const std::function<bool()>& condition, std::string_view
   }
 }
 
+void Journey::CollectReward() {
+  WaitFor("CommonRewardLayer");
+  const bool has_button = IsShowing("CommonRewardLayer/m_pGetBtn");
+  Tap(has_button ? "CommonRewardLayer/m_pGetBtn" : "CommonRewardLayer/m_pMaskBtn");
+  WaitForGone("CommonRewardLayer");
+}
+
 std::string Journey::TextOf(std::string_view name) {
   for (const Node* node : FindNodes(name)) {
     for (const Text* text : node->AllInChildren<Text>()) {

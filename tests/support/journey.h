@@ -31,6 +31,9 @@ class Journey : public testing::Test, public Driver {
   void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
                  double seconds = kPatienceSeconds);
 
+  // Waits for the reward screen, collects without a video, and waits until the screen has gone.
+  void CollectReward();
+
   // Of the first visible text at or under that node.
   std::string TextOf(std::string_view name);
   bool ShowsText(std::string_view part);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/platform/date_time.h"
 #include "frame/data_constant.h"
 #include "frame/player/statistics_data.h"
@@ -68,6 +70,9 @@ struct SolitaireMainData {
   int m_nLastShowEvaluateLevel = 0;  // the total wins at the last rating prompt
   bool m_bIsNeedUMP = false;         // only kept for the file
 
+  // A payout that was not collected yet, as reward text. It shares a file with the gold it turns into.
+  std::string m_pOwedRewards;
+
   RECORD_FIELDS(m_nPlayNum_1Card, m_nPlayNum_3Card, m_nPlayNum_Challeng, m_nStarsNum, m_nCurStarsNum,
                 m_nStarsChangeNum, m_nGoldNum, m_nGoldChangeNum, m_nMagicNum, m_nMagicChangeNum,
                 m_nShowEvaluationLayrerLevelId, m_nDidShowEvaluationLayrerNum, m_bDidShowEvaluationLayrer,
@@ -77,6 +82,6 @@ struct SolitaireMainData {
                 m_eVHCountryNum, m_pStatisticsData_Nor_1, m_pStatisticsData_Nor_3, m_pStatisticsData_Ch_1,
                 m_eHelpStatusType, m_bFirstEnterGame, m_bDidShowHowToPlayLayer, m_bDidShowFirstGuide,
                 m_bDidShowGameOverDoubleGuide, m_bDidShowGameOverDoubleClick, m_bDidFirstChangeGameBg,
-                m_dEveryDayBestScore, m_bRemoveAD, m_nLastShowEvaluateLevel, m_bIsNeedUMP)
+                m_dEveryDayBestScore, m_bRemoveAD, m_nLastShowEvaluateLevel, m_bIsNeedUMP, m_pOwedRewards)
   bool Repair();
 };

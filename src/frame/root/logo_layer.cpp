@@ -7,6 +7,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
+#include "home/rewards/reward_manager.h"
 #include "home/themes/theme_layer_manager.h"
 
 void CoverTallCanvas(Node& backdrop) {
@@ -20,6 +21,7 @@ void LogoLayer::Init() {
   player.m_bIsShowingLogo = true;
   m_pLogoSpine->Play("play").ThenLoop("loop");
   LoadRecords();
+  RewardManager::Inst().GrantOwedRewards();
   AudioManager::Instance().init();
   player.CheckEveryDayTime();
   if (player.GetHelpStatusType() == DataConstant::kHelpStatusType_Cooming) {

@@ -18,3 +18,12 @@ RewardList ParseRewards(std::string_view text) {
   }
   return rewards;
 }
+
+std::string FormatRewards(const RewardList& rewards) {
+  std::string text;
+  for (const RewardData& reward : rewards) {
+    if (!text.empty()) text += '|';
+    text += std::to_string(static_cast<int>(reward.m_ePropId)) + ',' + std::to_string(reward.m_nNum);
+  }
+  return text;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,3 +36,4 @@ using RewardList = std::vector<RewardData>;
 // "1,240|3,14|2,1" is 240 gold, background 14 and a magic stick. A token of kind 0 is dropped, and so is a
 // malformed one, which is logged.
 RewardList ParseRewards(std::string_view text);
+std::string FormatRewards(const RewardList& rewards);

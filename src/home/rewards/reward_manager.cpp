@@ -1,9 +1,11 @@
 #include "home/rewards/reward_manager.h"
 
+#include "engine/platform/application.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "frame/vh_const_data.h"
@@ -11,6 +13,8 @@
 #include "home/themes/theme_layer_manager.h"
 
 namespace {
+
+constexpr float kRetrySeconds = 0.1f;
 
 struct CommonIcon {
   EPropID kind;
@@ -42,6 +46,12 @@ void Grant(const RewardData& reward, bool is_double) {
   }
 }
 
+void GrantAll(const RewardList& rewards, bool is_double) {
+  for (const RewardData& reward : rewards) Grant(reward, is_double);
+}
+
+std::string& OwedRewards() { return UserData::Instance().m_pSolitaireMainData->m_pOwedRewards; }
+
 void ShowAmount(const RewardData& reward, Image& icon) {
   if (reward.m_ePropId != EPropID::Gold && reward.m_ePropId != EPropID::MagicStick) return;
   Node* label = icon.GetNode().Find("Num");
@@ -52,15 +62,47 @@ void ShowAmount(const RewardData& reward, Image& icon) {
 
 }  // namespace
 
+RewardManager::RewardManager() {
+  Application::Inst().on_quitting.Add(*this, [this] { AddAllReward(/*is_double=*/false); });
+}
+
+void RewardManager::GrantOwedRewards() {
+  pAllGetRewardDatas = ParseRewards(OwedRewards());
+  AddAllReward(/*is_double=*/false);
+}
+
+void RewardManager::Pay(RewardList rewards, ERewardType type, ERewardSource source) {
+  ObtainsRewards(std::move(rewards), type, source);
+  // The stack drops a request while another screen loads, or the last reward screen is still closing.
+  const auto open = [this] {
+    LayerManagement::Instance().ShowLayer(ELayerName::CommonRewardLayer, *this,
+                                          [this](VHLayer&) { opening_.Cancel(); });
+  };
+  opening_ = Every(*this, kRetrySeconds, open);
+  open();
+}
+
 void RewardManager::ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source) {
+  LayerManagement::Instance().DismissLayer(ELayerName::CommonRewardLayer);
+  GrantAll(TakeAllReward(), /*is_double=*/false);
   pAllGetRewardDatas = std::move(rewards);
   eRewardType = type;
   m_eRewardSource = source;
+  OwedRewards() = FormatRewards(pAllGetRewardDatas);
+  UserData::Instance().SaveData();
 }
 
 void RewardManager::AddAllReward(bool is_double) {
+  if (pAllGetRewardDatas.empty()) return;
   // Taken out first, so that no listener of the grant can have it granted again.
-  for (const RewardData& reward : std::exchange(pAllGetRewardDatas, {})) Grant(reward, is_double);
+  GrantAll(TakeAllReward(), is_double);
+  UserData::Instance().SaveData();
+}
+
+RewardList RewardManager::TakeAllReward() {
+  opening_.Cancel();
+  OwedRewards().clear();
+  return std::exchange(pAllGetRewardDatas, {});
 }
 
 Sprite RewardManager::IconOf(const RewardData& reward, IconSize size) {

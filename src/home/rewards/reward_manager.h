@@ -3,17 +3,29 @@
 #include "engine/assets/atlas_cache.h"
 #include "engine/core/geometry.h"
 #include "engine/core/singleton.h"
+#include "engine/motion/timer.h"
 #include "home/rewards/reward_data.h"
 
 class Image;
 
-// Holds the payout that waits for the reward screen, and grants it when the player collects.
+// Holds the payout that waits for the player, and sees to it that it is granted exactly once: when it is
+// collected, or else undoubled when its screen closes, the game quits, or the game starts after a crash.
 class RewardManager : public Singleton<RewardManager> {
  public:
-  // Grants nothing yet, and replaces any list that was waiting.
+  RewardManager();
+
+  // At start-up, once the player's data and the themes are loaded.
+  void GrantOwedRewards();
+
+  // ObtainsRewards, and the reward screen as soon as the stack can open it.
+  void Pay(RewardList rewards, ERewardType type, ERewardSource source = ERewardSource::None);
+  // Saves every record along with the debt, so mark the reward as given in your own record first.
+  // A list that was still waiting is granted.
   void ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source = ERewardSource::None);
   // Grants gold, magic sticks and backgrounds, and empties the list. Other kinds are the giver's to grant.
   void AddAllReward(bool is_double);
+  // Empties the list, for a giver that pays it in its own way within this frame.
+  RewardList TakeAllReward();
 
   const RewardList& GetAllRewardData() const { return pAllGetRewardDatas; }
   ERewardType GetRewardType() const { return eRewardType; }
@@ -39,5 +51,6 @@ class RewardManager : public Singleton<RewardManager> {
   ERewardType eRewardType = ERewardType::Normal;
   ERewardSource m_eRewardSource = ERewardSource::None;
   Vec2 m_pTurntableRewardStartPos;
+  Timer opening_;
   AtlasCache pAllRewardAtlasDic;
 };

@@ -25,7 +25,6 @@ TEST(RewardTextTest, KeepsTheOrderAndDropsEmptyAndMalformedTokens) {
 TEST_F(RewardTest, CollectingGrantsOnceAndDoublesOnlyAmounts) {
   Listen({VHEventType::RefreshHomeLayer, VHEventType::RefreshUserData, VHEventType::ThemeGameBgRedRefresh});
   RewardManager& rewards = RewardManager::Inst();
-  rewards.ObtainsRewards(ParseRewards("1,7"), ERewardType::Buy);
   rewards.ObtainsRewards(ParseRewards("1,100|3,7|2,1|4,1|5,35|1,50"), ERewardType::Normal);
   EXPECT_EQ(Player().GetGoldNum(), 0);
 
