@@ -14,6 +14,8 @@
 #include "frame/vh_const_data.h"
 #include "game/rules/game_data.h"
 #include "home/themes/theme_layer_manager.h"
+#include "events/merge/merge_data.h"
+#include "events/rotation/activity_loop_manager.h"
 
 using namespace DataConstant;
 
@@ -89,10 +91,12 @@ void UserData::CheckEveryDayTime() {
   if (DateTime::Today() < Main().m_pEveryDayTime) return;
   ResetEveryDayTime();
   SetEveryDayBestScore(0);
+  MergeData::Instance().ResetOneAndOneIndex();
 }
 
 void UserData::SaveData() {
   ThemeLayerManager::Inst().SaveData();
+  ActivityLoopManager::Inst().SaveData();
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireData, m_pSolitaireMainData);
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireCard, m_pSolitaireCardData);
   m_bIsDataChange = false;

@@ -9,6 +9,7 @@
 #include "frame/sound/audio_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/themes/theme_layer_manager.h"
+#include "events/rotation/activity_loop_manager.h"
 
 void CoverTallCanvas(Node& backdrop) {
   constexpr float kBackdropHeight = 1844;
@@ -34,6 +35,7 @@ void LogoLayer::Init() {
 void LogoLayer::LoadRecords() {
   UserData::Instance().initData(Device::Inst().system_language);
   ThemeLayerManager::Inst().Initialize();
+  ActivityLoopManager::Inst().Initialize();
 }
 
 Routine LogoLayer::DelayInitAD() {

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "events/merge/merge_item_data.h"
+#include "events/rotation/activity_data_base.h"
+
+// What came of dropping a piece on a cell.
+enum class MergeDrop { Refused = 0, Moved = 1, Swapped = 2, Merged = 3 };
+
+// The merge event: its saved record and its rules. Won hands earn currency, each new piece costs one, and the
+// event ends after its days or with a piece of the top level. Fields that start as kUnset get their default
+// from their getter.
+class MergeData : public ActivityDataBase {
+ public:
+  static constexpr int kUnset = -1;
+
+  // Loaded on first use. The reference stays good when a new event replaces the contents.
+  static MergeData& Instance();
+  void SaveData() const;
+
+  // The event.
+  static void StartNewActivity();
+  static bool IsActivityOpen();  // closes an event that is over
+  void Open();
+  void CloseActivity();
+  void CompleteLevel();
+  // Pays out what was left on the board; true when that opened the reward screen.
+  bool MergeActivityEnd();
+  void ResetData();
+  std::string GetCDTimeStr() const;
+  bool IsShowGetPropAni() const { return m_bIsShowGetProp; }
+  void ResetsShowGetProp();
+  void LoopActivitySetNextOpenCardLevel(int cardLevel) { m_nNeedCardLevel = cardLevel; }
+  void InitMergeItemDataDic();
+
+  // The currency. Its "change" was bought, is part of the total, and has yet to be seen flying in.
+  static int CurrencyOfThisHand();
+  void AddActivityMonetaryNum(int var);
+  void AddActivityMonetaryChangeNum(int var);
+  int GetActivityMonetaryChangeNum() { return Defaulted(m_nActivityMonetaryChangeNum, 0); }
+  void SetActivityMonetaryChangeNum(int amount) { m_nActivityMonetaryChangeNum = amount; }
+
+  // The board.
+  const MergeItemData* GetMergeItemDataOfBoxIndex(int boxIndex) const;
+  bool AddMergeItemData(const MergeItemData& piece);     // only to a free cell
+  bool UpdateMergeItemData(const MergeItemData& piece);  // over whatever is there
+  void RemoveMergeItemData(int boxIndex) { mpMergeItemDataDic.erase(boxIndex); }
+  MergeDrop ChangeMergeItemData(int formBoxIndex, int targetBoxIndex);
+  static bool CheckCanMerge(const MergeItemData* first, const MergeItemData* second);
+  bool CheckCanMerge(int boxIndex1, int boxIndex2) const;
+  bool CheckCanAddItemOfBoxIndex(int boxIndex) const { return !mpMergeItemDataDic.contains(boxIndex); }
+  int GetMergeItemDataDicNum() const { return static_cast<int>(mpMergeItemDataDic.size()); }
+  std::vector<int> FreeCells() const;
+  int GetMaxLine() const { return mLine; }
+  int GetMaxCol() const { return mCol; }
+
+  // Progress and the tutorial.
+  int GetCurMaxLv() { return Defaulted(m_nCurMaxLv, 0); }
+  void SetCurMaxLv(int level) { m_nCurMaxLv = level; }
+  bool GetMergeGuide() { return GetCurMaxLv() > 1 || Defaulted(m_nMergeGuide, 0) == 1; }  // true: done
+  void SetMergeGuide(int done) { m_nMergeGuide = done; }
+  int GetMergeTapGuide() { return Defaulted(m_nMergeTapGuide, kGuidedTaps); }
+  void SetMergeTapGuide(int taps) { m_nMergeTapGuide = taps; }
+  void AddMergeTapGuide();  // counts down
+  int GetMergeProduceNum() { return Defaulted(m_nMergeProduceNum, 0); }
+  void SetMergeProduceNum(int owed) { m_nMergeProduceNum = owed; }
+  void AddMergeProduceNum() { m_nMergeProduceNum = GetMergeProduceNum() + 1; }
+  bool GetStartMergeActivity() { return Defaulted(mnStartMergeActivity, 1) == 1; }
+  void SetStartMergeActivity(int value) { mnStartMergeActivity = value; }
+
+  // The day's allowances of videos for currency and of jumps to the shop. "Add" uses one.
+  int GetMergeCanAdNum();
+  void AddMergeCanAdNum();
+  void SetMergeCanAdNum(int left) { m_nMergeCanAdNum = left; }
+  int GetMergeCanShowShop();
+  void AddMergeCanShowShop();
+  void SetMergeCanShowShop(int left) { m_nMergeCanShowShop = left; }
+
+  // The gift offer: each day its rows follow one another, a window each. Its times are GetTodayTotalSeconds'.
+  static int GetTodayTotalSeconds();
+  bool OneAndOneGiftIsOpen() const;
+  int GetOneAndOneCurIndex() const { return m_nOneAndOneCurIndex; }
+  void SetOneAndOneCurIndex(int index);
+  int GetOneAndOneTime();  // the window's end; moves on to the next row when it has passed
+  void SetOneAndOneTime();
+  void AddOneAndOneCurIndex();
+  void ResetOneAndOneIndex();
+  bool GetIsBuyOneAndOne() const { return m_nIsBuyOneAndOne > 0; }
+  void SetIsBuyOneAndOne(bool bought) { m_nIsBuyOneAndOne = bought ? 1 : 0; }
+
+  int mLine = MergeCfg::kSide;
+  int mCol = MergeCfg::kSide;
+  int mnStartMergeActivity = kUnset;
+  std::map<int, MergeItemData> mpMergeItemDataDic;  // by cell
+  int mInitMergeItemData = kUnset;
+  bool m_bIsCanTouch = false;  // true makes the pieces refuse touches
+  int m_nCurMaxLv = kUnset;
+  float m_fTime = 0;                // seconds since the board was last touched
+  int m_nMergeProduceNum = kUnset;  // side pieces that found no room and are still owed
+  int m_nMergeGuide = kUnset;
+  int m_nMergeTapGuide = kUnset;
+  int m_nMergeCanAdNum = kUnset;
+  int m_nMergeCanShowShop = kUnset;
+  int m_nActivityMonetaryNum = 0;
+  DateTime m_pLastADDate;
+  DateTime m_pLastJumpShop;
+  bool isShowShopLayer = false;  // true holds the bubbles' countdowns
+  int m_nOneAndOneCurIndex = 0;
+  int m_nOneAndOneTime = 0;
+  int m_nIsBuyOneAndOne = 0;
+  int m_nActivityMonetaryChangeNum = 0;
+  int m_nNeedCardLevel = 0;
+  bool m_nIsOpen = false;
+  bool m_bIsShowGetProp = false;     // a won hand's currency has yet to fly into the home button
+  bool m_bIsNeedShowReward = false;  // the event is over and its board has yet to be paid out
+
+  RECORD_FIELDS(m_pStartTime, m_pEndTime, mLine, mCol, mnStartMergeActivity, mpMergeItemDataDic,
+                mInitMergeItemData, m_bIsCanTouch, m_nCurMaxLv, m_fTime, m_nMergeProduceNum, m_nMergeGuide,
+                m_nMergeTapGuide, m_nMergeCanAdNum, m_nMergeCanShowShop, m_nActivityMonetaryNum,
+                m_pLastADDate, m_pLastJumpShop, isShowShopLayer, m_nOneAndOneCurIndex, m_nOneAndOneTime,
+                m_nIsBuyOneAndOne, m_nActivityMonetaryChangeNum, m_nNeedCardLevel, m_nIsOpen,
+                m_bIsShowGetProp, m_bIsNeedShowReward)
+  bool Repair();
+
+ private:
+  static constexpr int kGuidedTaps = 2;
+  static constexpr int kDailyAllowance = 5;
+
+  static int Defaulted(int& field, int fallback) { return field == kUnset ? field = fallback : field; }
+  static int Refilled(int& allowance, DateTime& last_refill);
+  bool TutorialForbids(int from, int to);
+};

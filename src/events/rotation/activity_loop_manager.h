@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/singleton.h"
+#include "frame/save/record_fields.h"
+
+// The events that take turns, in their order.
+enum class EActivityLoopType { ETreasureDig = 0, EPinata = 1, MergeCinderella = 2 };
+
+struct ActivityLoopData {
+  static constexpr EActivityLoopType kFirstEvent = EActivityLoopType::MergeCinderella;
+
+  EActivityLoopType m_nCurActivityLoopIndex = kFirstEvent;  // running, or else next
+  int m_nNeedCardLevel = 10;                                // the wins that the next event waits for
+  bool m_bIsActivityOpening = false;
+
+  RECORD_FIELDS(m_nCurActivityLoopIndex, m_nNeedCardLevel, m_bIsActivityOpening)
+  bool Repair();
+
+  void StartOneActivity() { m_bIsActivityOpening = true; }
+  void CloseOneActivity();
+  void PreNextActivity();
+  int GetActivityOpenNeedCardLevel() const { return m_nNeedCardLevel; }
+};
+
+// Lets one event run at a time. The home screen starts the next when it is due; each event reports its own
+// start and close, once.
+class ActivityLoopManager : public Singleton<ActivityLoopManager> {
+ public:
+  // Loads the rotation and its events.
+  void Initialize();
+  // Saves the rotation and its events.
+  void SaveData();
+
+  bool IsCanOpenAnActivity() const;
+  EActivityLoopType GetActivityLoopIndex() const;
+
+  void StartOneActivity();
+  // The next event is due after one more won hand.
+  void CloseOneActivity();
+  void PreChangeNextActivity();
+
+  std::unique_ptr<ActivityLoopData> m_pActivityLoopData;  // null until Initialize
+
+ private:
+  void AgreeWithEvents();
+};
