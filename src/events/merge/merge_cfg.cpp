@@ -21,7 +21,8 @@ int DrawPercent() { return Random::Inst().Fresh().Range(0, 100); }
 }  // namespace
 
 Bubble BubbleOfLevel(int itemLv) {
-  return itemLv >= kFirstBubbleLevel && itemLv <= kTopMainLevel ? kBubbles[itemLv - kFirstBubbleLevel] : Bubble{};
+  return itemLv >= kFirstBubbleLevel && itemLv <= kTopMainLevel ? kBubbles[itemLv - kFirstBubbleLevel]
+                                                                : Bubble{};
 }
 
 bool GetProduceBubble(int itemLv) { return DrawPercent() < BubbleOfLevel(itemLv).chance; }

@@ -24,14 +24,11 @@ struct Event {
 
 Event EventIn(EActivityLoopType slot) {
   switch (slot) {
-    case ETreasureDig:
-      return {};
+    case ETreasureDig: return {};
 
-    case EPinata:
-      return {};
+    case EPinata: return {};
 
-    case MergeCinderella:
-      return {.marked_open = MergeData::Instance().m_nIsOpen};
+    case MergeCinderella: return {.marked_open = MergeData::Instance().m_nIsOpen};
   }
   return {};
 }

@@ -7,6 +7,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
+#include "events/merge/merge_data.h"
+#include "events/rotation/activity_loop_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/language.h"
 #include "frame/player/user_data.h"
@@ -14,8 +16,6 @@
 #include "frame/vh_const_data.h"
 #include "game/rules/game_data.h"
 #include "home/themes/theme_layer_manager.h"
-#include "events/merge/merge_data.h"
-#include "events/rotation/activity_loop_manager.h"
 
 using namespace DataConstant;
 

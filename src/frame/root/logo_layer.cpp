@@ -4,12 +4,12 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
+#include "events/rotation/activity_loop_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/themes/theme_layer_manager.h"
-#include "events/rotation/activity_loop_manager.h"
 
 void CoverTallCanvas(Node& backdrop) {
   constexpr float kBackdropHeight = 1844;
