@@ -1,0 +1,151 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/assets/asset_handle.h"
+#include "engine/motion/timer.h"
+#include "engine/motion/tween.h"
+#include "frame/layers/vh_layer.h"
+#include "game/rules/regret_stack_data.h"
+
+class CardLayer;
+class ClipPlayer;
+class GameData;
+class GameTopLayer;
+class Template;
+class Text;
+
+// The screen on which a hand is played: the clock, the bars, hints, the magic stick and the win.
+class GameLayer : public VHLayer {
+ public:
+  static constexpr const char* kCollectBursts[] = {
+      "Effects/Particle/fbx/thing/thing_particle/sp_fx_blue", "Effects/Particle/fbx/thing/thing_particle/sp_fx_purple",
+      "Effects/Particle/fbx/thing/thing_particle/sp_fx_red", "Effects/Particle/fbx/thing/thing_particle/sp_fx_yellow"};
+  static constexpr char kAddScoreText[] = "Prefabs/Text_AddScore";
+  static constexpr char kNegativeScoreText[] = "Prefabs/Text_NegativeScore";
+
+  // The game screen that is open, if any.
+  static GameLayer* Current();
+  // Starts a use of the magic stick. False when it would make no move, and so must not be paid for.
+  static bool RequestMagicStick();
+
+  void ShowMenuItemLayer();
+
+  std::shared_ptr<GameData> m_pGameData;
+
+  Ref<CardLayer> m_pCardLayer;
+  Ref<GameTopLayer> m_pGameTopLayer;
+  Ref<Node> m_pPos;           // the table's centre
+  Ref<Node> m_pCollectCards;  // the parent of all short effects
+
+  Ref<Button> m_pSeting;
+  Ref<Button> m_pTheme;
+  Ref<Button> m_pBtn_Help;
+  Ref<Button> m_pAutoWin;
+  Ref<Text> m_pTextLv;
+  Ref<Text> m_pIQText;
+
+  Ref<Node> m_pBottomLayer;
+  Ref<Node> m_pBottomLayerPos1;    // shown
+  Ref<Node> m_pBottomLayerPos2;    // hidden
+  Ref<Button> m_pBtn_BottomLayer;  // the bare table, a tap on which shows or hides the bar
+  Ref<Button> m_pMenu;
+  Ref<Button> m_pHint;
+  Ref<Button> m_pUndo;
+  Ref<Button> m_pBtn_MagicStick;
+  Ref<Node> m_pMagicNode;
+  Ref<Text> m_pMagicNum;
+
+  Ref<Node> m_pHintNode;
+  Ref<Node> m_pHintNodeBox;
+  Ref<Node> m_pDecBtnHint;  // flashes over the stock when the hint is to redeal
+  Ref<ClipPlayer> m_pAnimation_Hit;
+  Ref<ClipPlayer> m_pMagicStickAnimation;
+
+  Ref<Node> m_pWinAchieveTipObj;
+  Ref<ClipPlayer> m_pWinAchieveSpine;
+  Ref<Text> m_pWinAchieveTipTex;
+
+ private:
+  // game_layer.cpp: the hand and its clock
+  void OnShow() override;
+  void PlayShowAnimation() override;
+  void RegisterEvents() override;
+  void UnRegisterEvents() override;
+  void OnHideLayer() override;
+  void OnDisable() override;
+  void Update() override;
+  void ResumeHand(std::shared_ptr<GameData> hand);
+  void DealHand(int level_id, bool is_challenge, bool draws_three);
+  void ShowHand();
+  void ResetGameLayer(bool isReset);
+  void RunClock(float seconds);
+  void RunCollectSoundTimer(float seconds);
+  void UpdateIQText() const;
+  void UpdateAutoWinButton();
+  void SecureProgress();
+  bool IsOver() const;
+  bool IsBusy() const;  // the deal, the automatic finish, the stick or the win has the table
+
+  // game_layer_buttons.cpp: the bars and the popups
+  void InitBtn();
+  void MenuItemAcotin();
+  void SetItemAcotin();
+  void ThemetemAcotin();
+  void UndoItemAcotin();
+  void AutoWinItemAcotin();
+  void UpdateBottomLayer();
+  void SlideBottomLayer(bool show);
+  void ShowPausingLayer(ELayerName name);
+  void ShowNoMovesLayer();
+  void GameLayerCheckNoNovesDelegate();
+  void LayerDismissDelegate(ELayerName closed);
+  void DissmisOtherLayer() const;
+  bool TakesBarInput() const { return m_bIShowBottomLayer && !IsBusy(); }
+
+  // game_layer_hint.cpp
+  void HintItemAcotin(bool isTouch);
+  void FlashStockButton();
+  void ShowGhostCards();
+  void HintNodeClear();
+
+  // game_layer_magic.cpp
+  void MagicUndoItemAcotin();
+  void UsePropMagicStick();
+  void MakeMagicMove();
+  void EndMagicStep();
+  void UptaeMagicNum() const;
+
+  // game_layer_win.cpp
+  void GameLayerGameOverDelegate();
+  void ShowWinAchieveTip();
+  void CutCelebrationShort();
+  void ShowGameOverLayer();
+  void RecordWin();
+
+  // game_layer_effects.cpp
+  void GameLayerShowCollectCardsDelegate(PileId pile);
+  void GameLayerShowScoreActionDelegate(int score, const CardData& card);
+  void ShowCardClickEff(Vec2 position);
+
+  enum class WinStage { kNone, kCelebrating, kFadingOut, kRecorded, kHandedOver };
+
+  bool m_bIsOldCardData = false;  // the hand was resumed
+  bool m_bIShowBottomLayer = true;
+  int m_nOldPlayCollectEffectsNum = 1;
+  int magicStickCardIndex = 0;                // moves made by this use of the stick
+  std::optional<RegretCardData> magic_move_;  // chosen and paid for, while the stick swings
+  WinStage win_stage_ = WinStage::kNone;
+
+  AssetHandle<Template> m_pHintCardSpriteHandle;
+  AssetHandle<Template> pCardClickHandle;
+  Tween hintSeq;
+  Tween bottomSeq;
+  Tween magicSeq;
+  Tween achieveTipSeq;
+  Timer gameLayerGameOverSeq;
+};
+
+// The game screen, its cards and its effects.
+void RegisterTableTemplates();

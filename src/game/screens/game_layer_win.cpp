@@ -1,0 +1,80 @@
+// From the last card's landing to the game-over screen.
+
+#include "engine/assets/template.h"
+#include "engine/motion/clip_player.h"
+#include "engine/motion/tweens.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "frame/player/user_data.h"
+#include "frame/text/game_text.h"
+#include "game/rules/game_data.h"
+#include "game/rules/scoring.h"
+#include "game/screens/game_layer.h"
+#include "game/screens/game_top_layer.h"
+#include "game/table/card_layer.h"
+
+namespace {
+
+constexpr float kPauseAfterCelebration = 0.5f;
+constexpr float kTipPopSeconds = 0.6f;
+constexpr float kTipHoldSeconds = 1.27f;
+
+}  // namespace
+
+void GameLayer::GameLayerGameOverDelegate() {
+  if (win_stage_ != WinStage::kNone) return;
+  win_stage_ = WinStage::kCelebrating;
+  GameData& hand = *m_pGameData;
+  // The developer panel declares a win with the cards still out.
+  hand.m_eGameState = DataConstant::kGameStateType_Win;
+  hand.m_bIsLock = true;
+  hand.AddScoreNum(scoring::WinBonus(hand.m_nMoveNum));
+  m_pGameTopLayer->UpdateData();
+  if (m_bIShowBottomLayer) SlideBottomLayer(false);
+
+  const float seconds = m_pCardLayer->ShowCelebrationAnimation();
+  UserData::Instance().AddWinNumToday();
+  ShowWinAchieveTip();
+  gameLayerGameOverSeq = After(*this, seconds + kPauseAfterCelebration, [this] { ShowGameOverLayer(); });
+}
+
+void GameLayer::ShowWinAchieveTip() {
+  const UserData& player = UserData::Instance();
+  const scoring::WinTip tip = scoring::ChooseWinTip({.earlier_wins = player.GetAllWinNum(),
+                                                     .wins_today = player.GetWinNumToday(),
+                                                     .score = m_pGameData->m_nScoreNum});
+  m_pWinAchieveTipTex->SetText(GameText::Format(tip.text_key, tip.argument));
+
+  Node& root = m_pWinAchieveTipObj->SetActive(true).Find("root")->SetScale(0);
+  m_pWinAchieveSpine->Play("active");
+  achieveTipSeq = Sequence(*this)
+                      .Append(ScaleTo(root, 1, kTipPopSeconds).Ease(Ease::OutBack))
+                      .Wait(kTipHoldSeconds)
+                      .Append(ScaleTo(root, 0, kTipPopSeconds).Ease(Ease::InBack))
+                      .Join(FadeTo(*m_pWinAchieveTipObj->Find("Shadow"), 0, kTipPopSeconds))
+                      .Then([this] { m_pWinAchieveTipObj->Hidden(); });
+}
+
+void GameLayer::CutCelebrationShort() {
+  if (win_stage_ != WinStage::kCelebrating) return;
+  win_stage_ = WinStage::kFadingOut;
+  gameLayerGameOverSeq.Cancel();
+  gameLayerGameOverSeq = After(*this, m_pCardLayer->HiddeAllCard(), [this] { ShowGameOverLayer(); });
+}
+
+void GameLayer::RecordWin() {
+  if (win_stage_ >= WinStage::kRecorded) return;
+  win_stage_ = WinStage::kRecorded;
+  const GameData& hand = *m_pGameData;
+  UserData::Instance().SetStatisticsData(hand.m_b3CardPattern, hand.m_nScoreNum, static_cast<float>(hand.GetTimeNum()),
+                                         hand.m_nMoveNum, hand.m_bIsChallenge);
+}
+
+void GameLayer::ShowGameOverLayer() {
+  achieveTipSeq.Kill();
+  m_pWinAchieveTipObj->Hidden();
+  RecordWin();
+  win_stage_ = WinStage::kHandedOver;
+  m_pGameData->m_bPauseTime = true;
+  LayerDismiss();
+}
