@@ -2,6 +2,7 @@
 
 #include "frame/dialogs/templates.h"
 #include "frame/root/templates.h"
+#include "game/screens/game_layer.h"
 #include "home/counters/layouts.h"
 #include "home/dialogs/templates.h"
 #include "home/rewards/templates.h"
@@ -12,6 +13,7 @@ void RegisterTemplates() {
   RegisterRootTemplates();
   RegisterFrameDialogTemplates();
   RegisterCounterTemplates();
+  RegisterTableTemplates();
   RegisterHomeTemplate();
   RegisterHomeDialogTemplates();
   RegisterRewardTemplates();

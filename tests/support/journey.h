@@ -23,6 +23,7 @@ class Journey : public testing::Test, public Driver {
   // Change `options`, or put files into `folder`, first.
   void Start() { Driver::Start(options); }
   void StartAtHome(const Action& prepare = nullptr) { Driver::StartAtHome(options, prepare); }
+  void StartAtTable(const Action& prepare = nullptr) { Driver::StartAtTable(options, prepare); }
   void Restart(Ending ending = Ending::kQuit);
 
   // Until that screen or node shows, and then until it has had time to arrive.

@@ -7,12 +7,14 @@
 
 #include "drive/driver.h"
 #include "drive/inspect.h"
+#include "drive/table.h"
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/hit_test.h"
 #include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
 #include "frame/save/record.h"
+#include "game/rules/game_data.h"
 #include "sandbox/settings.h"
 
 namespace {
@@ -73,6 +75,16 @@ void ReportStats(const Call& call) {
                       {"missing", MissingAssets()}});
 }
 
+void ReportTable(const Call& call) {
+  const GameData& hand = CurrentHand();
+  call.answer.update({{"level", hand.m_nLevelId},
+                      {"score", hand.m_nScoreNum},
+                      {"moves", hand.m_nMoveNum},
+                      {"state", hand.m_eGameState},
+                      {"iq", hand.m_pIQScore},
+                      {"piles", PilesOf(hand)}});
+}
+
 void ReportPlayer(const Call& call) {
   call.answer["player"] = Json::parse(ToJson(*UserData::Instance().m_pSolitaireMainData));
 }
@@ -99,6 +111,7 @@ constexpr Command kCommands[] = {
     {"layers", "", [](const Call& c) { c.answer["layers"] = OpenLayers(); }},
     {"controls", "", ListControls},
     {"texts", "", ListTexts},
+    {"table", "", ReportTable},
     {"player", "", ReportPlayer},
     {"shot", "FILE", [](const Call& c) { c.driver.Shot(c[0]); }},
     {"stats", "", ReportStats},

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "drive/table.h"
 #include "drive/targets.h"
 #include "engine/assets/template.h"
 #include "engine/platform/application.h"
@@ -73,7 +74,10 @@ void Driver::Tap(Vec2 point) {
   Step();
 }
 
-void Driver::Drag(std::string_view from, std::string_view to) { Drag(Locate(from), Locate(to)); }
+void Driver::Drag(std::string_view from, std::string_view to) {
+  const Vec2 start = Locate(from);
+  Drag(start, Locate(to) + GripAt(start));
+}
 
 void Driver::Drag(Vec2 from, Vec2 to) {
   Input::Inst().Press(from);

@@ -11,6 +11,9 @@
 class App;
 struct Bitmap;
 enum class ELayerName;
+namespace deals {
+struct Step;
+}
 
 // Plays the real game without a window. Time passes only inside these calls. They throw DriverError.
 class Driver {
@@ -47,6 +50,20 @@ class Driver {
   void Resume();
   // Opens a screen directly, and waits until it takes taps.
   void Open(ELayerName name);
+
+  // The card table; see table.h too.
+  // Starts as a new player, but without the help pages. `prepare` as in StartAtHome. Then as WaitAtTable.
+  void StartAtTable(AppOptions options, const Action& prepare = nullptr);
+  // Until the game screen is open and no card moves, or the hand is won.
+  void WaitAtTable();
+  // Makes one move with a drag, or with a tap on the stock, and waits for the table.
+  void Play(const deals::Step& step);
+  // Plays the hand as it lies, up to the start of the celebration.
+  void PlayToWin();
+  // Touches the celebration, and waits for the game-over screen.
+  void SkipCelebration();
+  // Lays out a table with four Kings left, and wins that. Ends on the game-over screen.
+  void WinQuickly();
 
   Bitmap Picture();
   void Shot(const std::string& file);

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "drive/driver_error.h"
+#include "drive/table.h"
 #include "engine/scene/hit_test.h"
 #include "engine/scene/scene.h"
 
@@ -49,6 +50,9 @@ const Node& ScreenOf(const Node& node) {
 }  // namespace
 
 Vec2 Locate(std::string_view target) {
+  const std::string_view after_colon = target.substr(target.find(':') + 1);
+  if (target.starts_with("card:")) return LocateCard(after_colon);
+  if (target.starts_with("pile:")) return LocatePile(after_colon);
   if (target.find(',') != target.npos) return LocatePoint(target);
   return LocateNode(target);
 }

@@ -11,6 +11,8 @@ class Node;
 // Where a finger must go to touch a target, which is one of
 //   "120,-40"                canvas units, origin in the centre, y up
 //   "HomeLayer/m_pStartBtn"  a screen, and a node anywhere under it; more names narrow the search down
+//   "card:2_13"              a visible spot of that card
+//   "pile:7"                 where a card is dropped on that pile
 // Throws DriverError when it is malformed, absent, hidden or covered.
 Vec2 Locate(std::string_view target);
 

@@ -28,6 +28,7 @@ class Stage : public Driver {
   void Start();
   // See Driver::StartAtHome.
   void StartAtHome(const Action& prepare = nullptr) { Driver::StartAtHome(options, prepare); }
+  void StartAtTable(const Action& prepare = nullptr) { Driver::StartAtTable(options, prepare); }
   // Starts the game, and then closes every screen.
   void StartBare();
   // Takes the picture "<scene>_<suffix>" now. A scene without any gets one at its end.

@@ -12,6 +12,7 @@
 #include "frame/layers/vh_layer.h"
 #include "frame/player/user_data.h"
 #include "frame/root/logo_layer.h"
+#include "game/screens/game_layer.h"
 #include "home/themes/theme_layer_manager.h"
 
 namespace {
@@ -105,6 +106,8 @@ void GameBgLayer::OnKeyPressed() {
   // A popup that is still fading out can lie under a new main screen, and closing that would leave nothing.
   if (screens.size() >= 2 && top && name != ELayerName::HomeLayer && name != ELayerName::GameLayer) {
     top->LayerDismiss();
+  } else if (name == ELayerName::GameLayer) {
+    static_cast<GameLayer*>(top)->ShowMenuItemLayer();
   } else {
     LayerManagement::Instance().ShowLayer(ELayerName::QuitGameLayer);
   }

@@ -2,8 +2,10 @@
 
 #include "frame/player/user_data.h"
 #include "game/deals/deal_tables.h"
+#include "services/analytics/firebase_manager.h"
 
 std::string_view LevelCfgHelper::GetLevelCfgOfId(int levelId) {
+  FirebaseManager::LogLevelStart("level_name", "level_" + std::to_string(levelId));
   switch (UserData::Instance().GetDrawType()) {
     case EDrawType::Draw1Cfg: return Draw1Cfg::GetLevelCfgOfId(levelId);
     case EDrawType::Draw3Cfg: return Draw3Cfg::GetLevelCfgOfId(levelId);

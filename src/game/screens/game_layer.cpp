@@ -17,6 +17,7 @@
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "game/table/hint_card_sprite.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace {
 
@@ -129,9 +130,13 @@ void GameLayer::ShowHand() {
 
 void GameLayer::ResetGameLayer(bool isReset) {
   if (IsOver()) return;
+  const GameData& old = *m_pGameData;
+  if (old.m_nMoveNum > 0) {
+    const std::string level = fmt::format("level_{}", old.m_nLevelId);
+    FirebaseManager::LogLevelEnd("Level_Failed", level, "level_name", level);
+  }
   UserData& player = UserData::Instance();
   player.CheckEveryDayTime();
-  const GameData& old = *m_pGameData;
   if (isReset) return DealHand(old.m_nLevelId, old.m_bIsChallenge, old.m_b3CardPattern);
 
   player.ResetDrawType();

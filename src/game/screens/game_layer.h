@@ -19,9 +19,10 @@ class Text;
 // The screen on which a hand is played: the clock, the bars, hints, the magic stick and the win.
 class GameLayer : public VHLayer {
  public:
-  static constexpr const char* kCollectBursts[] = {
-      "Effects/Particle/fbx/thing/thing_particle/sp_fx_blue", "Effects/Particle/fbx/thing/thing_particle/sp_fx_purple",
-      "Effects/Particle/fbx/thing/thing_particle/sp_fx_red", "Effects/Particle/fbx/thing/thing_particle/sp_fx_yellow"};
+  static constexpr const char* kCollectBursts[] = {"Effects/Particle/fbx/thing/thing_particle/sp_fx_blue",
+                                                   "Effects/Particle/fbx/thing/thing_particle/sp_fx_purple",
+                                                   "Effects/Particle/fbx/thing/thing_particle/sp_fx_red",
+                                                   "Effects/Particle/fbx/thing/thing_particle/sp_fx_yellow"};
   static constexpr char kAddScoreText[] = "Prefabs/Text_AddScore";
   static constexpr char kNegativeScoreText[] = "Prefabs/Text_NegativeScore";
 

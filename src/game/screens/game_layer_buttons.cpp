@@ -109,7 +109,8 @@ void GameLayer::ShowPausingLayer(ELayerName name) {
 
 void GameLayer::ShowNoMovesLayer() {
   // The first dead end after the magic stick is not worth another offer of it.
-  if (!std::exchange(UserData::Instance().m_bUseMagicStick, false)) ShowPausingLayer(ELayerName::NoMovesLayer);
+  if (!std::exchange(UserData::Instance().m_bUseMagicStick, false))
+    ShowPausingLayer(ELayerName::NoMovesLayer);
 }
 
 void GameLayer::GameLayerCheckNoNovesDelegate() {

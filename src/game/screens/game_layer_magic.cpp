@@ -61,7 +61,8 @@ void GameLayer::UsePropMagicStick() {
       .SetWorldPosition(m_pCardLayer->GetCardPosOfCardData(*hand.FindCard(magic_move_->m_nCardIndex)))
       .SetActive(true);
   m_pMagicStickAnimation->Play("active");
-  magicSeq = Sequence(*this).At(kStrikeTime, [this] { MakeMagicMove(); }).At(kStepTime, [this] { EndMagicStep(); });
+  magicSeq =
+      Sequence(*this).At(kStrikeTime, [this] { MakeMagicMove(); }).At(kStepTime, [this] { EndMagicStep(); });
 }
 
 void GameLayer::MakeMagicMove() {

@@ -66,8 +66,9 @@ void GameLayer::RecordWin() {
   if (win_stage_ >= WinStage::kRecorded) return;
   win_stage_ = WinStage::kRecorded;
   const GameData& hand = *m_pGameData;
-  UserData::Instance().SetStatisticsData(hand.m_b3CardPattern, hand.m_nScoreNum, static_cast<float>(hand.GetTimeNum()),
-                                         hand.m_nMoveNum, hand.m_bIsChallenge);
+  UserData::Instance().SetStatisticsData(hand.m_b3CardPattern, hand.m_nScoreNum,
+                                         static_cast<float>(hand.GetTimeNum()), hand.m_nMoveNum,
+                                         hand.m_bIsChallenge);
 }
 
 void GameLayer::ShowGameOverLayer() {

@@ -29,7 +29,8 @@ Text& AddReading(kit::Panel bar, const std::string& name, int caption, float x) 
 }
 
 void AddTopBar(GameLayer& layer) {
-  const kit::Panel bar = kit::Panel(layer).Group("TopBar", kit::Top(0, -kTopBarHeight / 2, kCanvasWidth, kTopBarHeight));
+  const kit::Panel bar =
+      kit::Panel(layer).Group("TopBar", kit::Top(0, -kTopBarHeight / 2, kCanvasWidth, kTopBarHeight));
   // Reaches up behind a notch.
   bar.Picture("Shade", Art("top_bar"), kit::Fill({0, -200, 0, -10}));
   auto& readings = bar->Add<GameTopLayer>();
@@ -47,8 +48,10 @@ void AddTopBar(GameLayer& layer) {
 }
 
 Button& AddBarButton(kit::Panel bar, const std::string& name, int caption, int position) {
-  Button& button = bar.TapArea(name, {(position - 1.5f) * kBarButtonPitch, 0, kBarButtonPitch - 4, kBottomBarSize.y});
-  kit::Panel(button).Label(name + "Dec", caption, kit::kLight.Sized(23).OneLine(), {0, -36, kBarButtonPitch - 10, 32});
+  Button& button =
+      bar.TapArea(name, {(position - 1.5f) * kBarButtonPitch, 0, kBarButtonPitch - 4, kBottomBarSize.y});
+  kit::Panel(button).Label(name + "Dec", caption, kit::kLight.Sized(23).OneLine(),
+                           {0, -36, kBarButtonPitch - 10, 32});
   return button;
 }
 
@@ -56,8 +59,8 @@ void AddBottomBar(GameLayer& layer) {
   const kit::Panel screen(layer);
   layer.m_pBottomLayerPos1 = screen.Group("m_pBottomLayerPos1", kit::Bottom(0, kBottomBarY));
   layer.m_pBottomLayerPos2 = screen.Group("m_pBottomLayerPos2", kit::Bottom(0, -kBottomBarSize.y));
-  const kit::Panel bar =
-      screen.Frame("m_pBottomLayer", Art("bottom_bar"), kit::Bottom(0, kBottomBarY, kBottomBarSize.x, kBottomBarSize.y));
+  const kit::Panel bar = screen.Frame("m_pBottomLayer", Art("bottom_bar"),
+                                      kit::Bottom(0, kBottomBarY, kBottomBarSize.x, kBottomBarSize.y));
   layer.m_pBottomLayer = bar->SetBlocksInput();
 
   layer.m_pMenu = AddBarButton(bar, "m_pMenu", txt::kTablePause, 0);
@@ -67,7 +70,8 @@ void AddBottomBar(GameLayer& layer) {
 
   const kit::Place icon{0, 16, 72};
   kit::Panel(*layer.m_pMenu).Picture("Icon", Art("pause"), icon);
-  layer.m_pAnimation_Hit = kit::Panel(*layer.m_pHint).Clip("m_pAnimation_Hit", "Table/hint_button", icon, "stop");
+  layer.m_pAnimation_Hit =
+      kit::Panel(*layer.m_pHint).Clip("m_pAnimation_Hit", "Table/hint_button", icon, "stop");
   kit::Panel(*layer.m_pUndo).Picture("Icon", Art("undo"), icon);
   const kit::Panel wand(*layer.m_pBtn_MagicStick);
   wand.Picture("Icon", "wand", icon);
@@ -102,8 +106,8 @@ void AddAchieveTip(GameLayer& layer) {
   tip.Dim("Shadow", 0.45f);
   const kit::Panel root = tip.Group("root", {0, -20});
   layer.m_pWinAchieveSpine = root.Clip("m_pWinAchieveSpine", "Table/achievement");
-  layer.m_pWinAchieveTipTex =
-      root.Label("m_pWinAchieveTipTex", {}, kit::kLight.Sized(50).Outlined(kit::kRed.outline), {0, -46, 540, 136});
+  layer.m_pWinAchieveTipTex = root.Label(
+      "m_pWinAchieveTipTex", {}, kit::kLight.Sized(50).Outlined(kit::kRed.outline), {0, -46, 540, 136});
 }
 
 void BuildGameLayer(Node& root) {
@@ -112,7 +116,8 @@ void BuildGameLayer(Node& root) {
   AddTopBar(layer);
   AddTable(layer);
   AddBottomBar(layer);
-  layer.m_pAutoWin = screen.Button("m_pAutoWin", txt::kAutoComplete, kit::kGreen, kit::Bottom(0, kAboveBottomBar, 400, 88));
+  layer.m_pAutoWin =
+      screen.Button("m_pAutoWin", txt::kAutoComplete, kit::kGreen, kit::Bottom(0, kAboveBottomBar, 400, 88));
   kit::Pulse(*layer.m_pAutoWin, 1.04f);
   AddHints(layer);
   layer.m_pCollectCards = screen.Group("m_pCollectCards");
@@ -122,7 +127,9 @@ void BuildGameLayer(Node& root) {
 
 void RegisterScoreText(const char* path, const kit::Style& style) {
   // Low on its card, so that a score from the top row still rises within the canvas.
-  RegisterTemplate(path, [style](Node& root) { kit::Panel(root).Label("Text", {}, style, {0, -40, 140, 70}); });
+  RegisterTemplate(path, [style](Node& root) {
+    kit::Panel(root).Label("Text", {}, style, {0, -40, 140, 70});
+  });
 }
 
 }  // namespace
@@ -132,9 +139,12 @@ void RegisterTableTemplates() {
   RegisterCardTemplates();
   RegisterCelebrationTemplates();
   RegisterScoreText(GameLayer::kAddScoreText, kScore);
-  RegisterScoreText(GameLayer::kNegativeScoreText, kit::kLight.Sized(46).OneLine().Outlined(kit::kRed.outline));
+  RegisterScoreText(GameLayer::kNegativeScoreText,
+                    kit::kLight.Sized(46).OneLine().Outlined(kit::kRed.outline));
   for (const std::string_view path : GameLayer::kCollectBursts) {
     const std::string_view colour = path.substr(path.rfind('_') + 1);
-    RegisterTemplate(path, [colour](Node& root) { root.Add<ClipPlayer>("Table/collect").SetSkin(colour).PlayOnShow("burst"); });
+    RegisterTemplate(path, [colour](Node& root) {
+      root.Add<ClipPlayer>("Table/collect").SetSkin(colour).PlayOnShow("burst");
+    });
   }
 }

@@ -16,8 +16,10 @@ void CardLayer::OnEnable() {
   using namespace VHEventType;
   EventManager::Register(GameCheckNextCardsShake, *this, &CardLayer::CheckNextCardsShake);
   EventManager::Register(GameSetCardSibling, *this, &CardLayer::SetCardSiblingDelegate);
-  EventManager::Register(GameCheckAllCardMove, *this, [this](int card) { m_pAllMovingCardIndexList.insert(card); });
-  EventManager::Register(GameStopCardMove, *this, [this](int card) { m_pAllMovingCardIndexList.erase(card); });
+  EventManager::Register(GameCheckAllCardMove, *this,
+                         [this](int card) { m_pAllMovingCardIndexList.insert(card); });
+  EventManager::Register(GameStopCardMove, *this,
+                         [this](int card) { m_pAllMovingCardIndexList.erase(card); });
   EventManager::Register(OnLeftHandModeChange, *this, &CardLayer::ChcktLeftHanded);
   m_pBtn_DeckStack->on_click.Add(*this, [this] { DeckStackItem(); });
 }
@@ -44,8 +46,8 @@ void CardLayer::RemoveAllCard() {
 }
 
 CardSprite& CardLayer::AddCardSprite(CardData& card) {
-  Node* node =
-      UIObjectPool::Inst().GetObjectItemFormPool(ELayerName::GameLayer, CardSprite::kTemplate, *m_pCardSpriteNode);
+  Node* node = UIObjectPool::Inst().GetObjectItemFormPool(ELayerName::GameLayer, CardSprite::kTemplate,
+                                                          *m_pCardSpriteNode);
   auto& sprite = *node->Get<CardSprite>();
   m_pAllCardSprite[card.getCardIndex()] = sprite;
   sprite.Init(card, *m_pGameData, *this);
@@ -73,7 +75,8 @@ void CardLayer::MeUpdate() {
   // From the bottom of each pile up, so that a card never lags behind the one that carries it.
   m_pArray.clear();
   for (const PileId pile : piles::kAll) {
-    for (const auto& card : m_pGameData->Pile(pile).m_pCardsArray) m_pArray.push_back(GetCardSprite(card.get()));
+    for (const auto& card : m_pGameData->Pile(pile).m_pCardsArray)
+      m_pArray.push_back(GetCardSprite(card.get()));
   }
   for (CardSprite* sprite : m_pArray) sprite->MeUpdate();
   if (m_pGameData->CheckGameOver()) EventManager::Dispatch(VHEventType::GameOver);
@@ -88,7 +91,8 @@ CardSprite* CardLayer::GetCardSprite(const CardData* card) const {
 }
 
 bool CardLayer::CheckCardQuick() const {
-  return std::ranges::any_of(m_pAllCardSprite, [](const auto& each) { return each && each->Card()->m_bIsQuick; });
+  return std::ranges::any_of(m_pAllCardSprite,
+                             [](const auto& each) { return each && each->Card()->m_bIsQuick; });
 }
 
 bool CardLayer::IsAtRest() const {

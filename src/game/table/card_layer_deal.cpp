@@ -31,7 +31,9 @@ void CardLayer::ShowAllCardDealAction() {
   m_nCardDealCardIndex = 0;
 
   float time = 0;
-  const auto deal = [&](CardData& card) { ShowACardDealAction(card, std::exchange(time, time + kBetweenCards)); };
+  const auto deal = [&](CardData& card) {
+    ShowACardDealAction(card, std::exchange(time, time + kBetweenCards));
+  };
   for (int row = 0; row < kSlots; ++row) {
     for (int i = 0; i < kSlots; ++i) {
       const PileId column = piles::kColumns[row % 2 == 0 ? i : kSlots - 1 - i];
@@ -57,7 +59,8 @@ void CardLayer::ShowACardDealAction(CardData& card, float start) {
   if (card.m_eCardStackIndex == piles::kStock) flight.Then([this, &sprite] { EndStockCardDeal(sprite); });
 }
 
-// Each of the first seven stock cards to arrive turns a column's top card up; the last of them frees the table.
+// Each of the first seven stock cards to arrive turns a column's top card up; the last of them frees the
+// table.
 void CardLayer::EndStockCardDeal(CardSprite& sprite) {
   sprite.m_bIsCardDealEnd = true;
   if (m_nCardDealCardIndex >= kSlots) return;

@@ -43,7 +43,8 @@ Vec2 CardLayer::GetCardPosOfCardData(const CardData& card) const {
   if (pile == piles::kWaste) return GetDisTargetPosOfIndex(card);
   Vec2 position = GetStackPosOfIndex(pile);
   if (!piles::IsColumn(pile)) return position;
-  for (int row = 0; row < card.m_nLine; ++row) position.y -= StepAfter(*m_pGameData->Pile(pile).GetCardOfIndex(row));
+  for (int row = 0; row < card.m_nLine; ++row)
+    position.y -= StepAfter(*m_pGameData->Pile(pile).GetCardOfIndex(row));
   return position;
 }
 
@@ -66,7 +67,8 @@ Vec2 CardLayer::GetDisTargetPosOfIndex(const CardData& card) const {
 }
 
 Vec2 CardLayer::GetRestingPos(const CardData& card) const {
-  return card.m_eCardStackIndex == piles::kWaste ? GetDisTargetPosOfIndex(card) : GetLastCardPosOfCardData(card);
+  return card.m_eCardStackIndex == piles::kWaste ? GetDisTargetPosOfIndex(card)
+                                                 : GetLastCardPosOfCardData(card);
 }
 
 bool CardLayer::IsInPlace(const CardSprite& sprite) const {
@@ -83,7 +85,8 @@ bool CardLayer::CheckCanMoveThisLine(const CardSprite& sprite) const {
     return false;
   };
   if (at.y >= m_eSuitDemarcationPos->WorldPosition().y) return drop_on_one_of(piles::kFoundations);
-  return at.y - m_pPosTableStack[0]->WorldPosition().y <= m_fCardSizeHeight / 2 && drop_on_one_of(piles::kColumns);
+  return at.y - m_pPosTableStack[0]->WorldPosition().y <= m_fCardSizeHeight / 2 &&
+         drop_on_one_of(piles::kColumns);
 }
 
 // The cards find their new places by themselves.

@@ -50,7 +50,8 @@ void CardLayer::UsePropMagicStick(const RegretCardData& move) {
   const bool was_hidden = below && !below->m_bIsShowFace;
   if (!m_pGameData->ApplyMagicStickMove(move)) return;
 
-  for (const auto& card : disturbed) ShowCardUsePropMagicAction(*GetCardSprite(card.get()), card.get() != chosen, source);
+  for (const auto& card : disturbed)
+    ShowCardUsePropMagicAction(*GetCardSprite(card.get()), card.get() != chosen, source);
   // A card that the stick uncovers is played too, if it can be.
   if (was_hidden && below->m_bIsShowFace) GetCardSprite(below)->CommitMove();
 }

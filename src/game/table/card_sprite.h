@@ -66,15 +66,15 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   Speed stock_speed;
   Speed waste_speed;
   Speed auto_finish_speed;
-  float m_fMaxMovePer = 0;           // the smallest step of a flight, as a share of its length
-  float m_fUpdateEulerAngles = 2.6f;  // turn a frame
+  float m_fMaxMovePer = 0;                // the smallest step of a flight, as a share of its length
+  float m_fUpdateEulerAngles = 2.6f;      // turn a frame
   float m_fUpdateEulerAngles_Dec = 5.2f;  // the same in the stock and the waste
   float m_fMoveEulerAngles = 0.4737f;     // degrees of tilt a frame
   float m_fMoveMaxEulerAngles = 4.5f;
   int m_nMoveStartEulerAngles = 5;  // the first frame that tilts
   float m_fIntervalTime = 0.13f;    // between two taps that count
 
-  bool m_bIsCardDealEnd = false;  // until then it takes no input and is not stepped
+  bool m_bIsCardDealEnd = false;               // until then it takes no input and is not stepped
   bool m_bUsePropMagicStick_showFace = false;  // may turn while held
 
  private:
@@ -118,7 +118,7 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   std::optional<CardData> unscored_;  // the card as its last move left it, until that move has scored
 
   bool bIsDragging = false;
-  Vec2 m_eIntervalPos;  // from the card to the finger
+  Vec2 m_eIntervalPos;               // from the card to the finger
   std::optional<double> m_fCurTime;  // of the last tap that counted
   bool m_bIsFollowLastCardMove = false;
 

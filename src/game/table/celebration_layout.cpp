@@ -37,7 +37,9 @@ Vec2 Eight(float t) { return {0.75f * Sin(2 * t), 1.2f * Cos(t)}; }
 Vec2 Diamond(float t) { return {std::pow(Sin(t), 3), 1.25f * std::pow(Cos(t), 3)}; }
 Vec2 Clover(float t) { return Clockwise(t, 0.68f + 0.38f * Cos(3 * t)); }
 Vec2 Flower(float t) { return Clockwise(t, 0.8f + 0.22f * Cos(6 * t)); }
-Vec2 Butterfly(float t) { return Clockwise(t, 0.72f - 0.2f * Cos(2 * t) - 0.3f * Cos(4 * t) + 0.14f * Cos(t)); }
+Vec2 Butterfly(float t) {
+  return Clockwise(t, 0.72f - 0.2f * Cos(2 * t) - 0.3f * Cos(4 * t) + 0.14f * Cos(t));
+}
 // Winds inwards and out again.
 Vec2 Whirl(float t) { return Clockwise(2 * t, 0.72f + 0.33f * Cos(t)); }
 
@@ -49,7 +51,8 @@ void BuildCelebration(Node& root, Curve curve) {
   // As long as the 52 cards take to set out, so that they close the figure without overlapping themselves.
   figure.m_fCelebrationAnimationMoveTime = 4;
   for (int i = 0; i <= kPoints; ++i) {
-    figure.m_pCelebrationAnimationPos.emplace_back(root.AddChild("Point").At(curve(360.0f * i / kPoints) * kReach));
+    figure.m_pCelebrationAnimationPos.emplace_back(
+        root.AddChild("Point").At(curve(360.0f * i / kPoints) * kReach));
   }
 }
 

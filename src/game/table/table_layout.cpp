@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kPitch = 108;  // from one pile to the next
+constexpr float kPitch = 108;       // from one pile to the next
 constexpr float kDealHeight = 330;  // above the canvas's foot
 
 struct Spacing {
@@ -36,15 +36,18 @@ Node& AddRowGroup(kit::Panel table, const std::string& name) {
 void AddPiles(CardLayer& layer, const Spacing& spacing) {
   const kit::Panel table(layer);
   for (int slot = 0; slot < CardLayer::kSlots; ++slot) {
-    layer.m_pPosSuitStack[slot] = table.Group(fmt::format("m_pPosSuitStack_{}", slot), SlotAt(slot, spacing.top_row));
-    layer.m_pPosTableStack[slot] = table.Frame(fmt::format("m_pPosTableStack_{}", slot),
-                                               "SpriteAtlas/GameLayer/slot_king", SlotAt(slot, spacing.columns));
+    layer.m_pPosSuitStack[slot] =
+        table.Group(fmt::format("m_pPosSuitStack_{}", slot), SlotAt(slot, spacing.top_row));
+    layer.m_pPosTableStack[slot] =
+        table.Frame(fmt::format("m_pPosTableStack_{}", slot), "SpriteAtlas/GameLayer/slot_king",
+                    SlotAt(slot, spacing.columns));
   }
   // The card layer moves the rest of the top row to the player's hand.
-  for (int i = 0; Ref<Node>& frame : layer.m_pSuitStack) {
-    frame = table.Frame(fmt::format("m_pSuitStack_{}", i++), "SpriteAtlas/GameLayer/slot_ace", kit::Top(0, 0));
+  for (int i = 0; Ref<Node> & frame : layer.m_pSuitStack) {
+    frame =
+        table.Frame(fmt::format("m_pSuitStack_{}", i++), "SpriteAtlas/GameLayer/slot_ace", kit::Top(0, 0));
   }
-  for (int i = 0; Ref<Node>& place : layer.m_pDiscard) {
+  for (int i = 0; Ref<Node> & place : layer.m_pDiscard) {
     place = table.Group(fmt::format("m_pDiscard_{}", i++), kit::Top(0, 0));
   }
   layer.m_pBtn_DeckStack =
@@ -84,7 +87,8 @@ CardLayer& BuildCardLayer(Node& root) {
   // The piles' zones meet, so that no drop falls between two.
   const kit::Panel table(root);
   layer.m_fCardSizeWidth = kPitch / 2 / kCanvasUnitsPerWorldUnit;
-  layer.m_eSuitDemarcationPos = table.Group("m_eSuitDemarcationPos", kit::Top(0, kCardSize.y / 2 - spacing.columns));
+  layer.m_eSuitDemarcationPos =
+      table.Group("m_eSuitDemarcationPos", kit::Top(0, kCardSize.y / 2 - spacing.columns));
   layer.m_fFaceCardY = spacing.face_up / kCanvasUnitsPerWorldUnit;
   layer.m_fFaceBgCardY = spacing.face_down / kCanvasUnitsPerWorldUnit;
   layer.m_pCardDealPos = table.Group("m_pCardDealPos", kit::Bottom(0, kDealHeight));
@@ -98,5 +102,6 @@ CardLayer& BuildCardLayer(Node& root) {
 
 void RegisterCardTemplates() {
   RegisterTemplate(CardSprite::kTemplate, BuildCardSprite);
-  RegisterTemplate(HintCardSprite::kTemplate, [](Node& root) { BuildCardPicture(root.Add<HintCardSprite>()); });
+  RegisterTemplate(HintCardSprite::kTemplate,
+                   [](Node& root) { BuildCardPicture(root.Add<HintCardSprite>()); });
 }
