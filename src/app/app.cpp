@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "frame/root/templates.h"
 #include "sandbox/sandbox.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ App::App(const AppOptions& options)
   DataFolder::Inst().Set(data_dir_);
   if (!Log::OpenFile(DataFolder::Inst().PathOf("solitaire.log"))) Log::Warn("Cannot open the log file");
   Apply(options);
-  sandbox::InstallProviders();
+  sandbox::InstallProviders(services_db_);
   RegisterTemplates();
 }
 
@@ -45,6 +46,7 @@ App::~App() { Log::CloseFile(); }
 void App::Launch() {
   Log::Info("Solitaire {} starts", GameVersion());
   BuildSceneRoot();
+  FirebaseManager::Inst().Start();
 }
 
 void App::Close() { Application::Inst().NotifyQuitting(); }

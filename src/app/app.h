@@ -20,7 +20,6 @@ class App {
   void Close();
 
   Engine& GetEngine() { return engine_; }
-  const std::string& ServicesDbPath() const { return services_db_; }
 
  private:
   std::string data_dir_;

@@ -1,5 +1,6 @@
 #include "sandbox/sandbox.h"
 
+#include "sandbox/online/database.h"
 #include "sandbox/online/providers.h"
 #include "sandbox/settings.h"
 #include "services/provider.h"
@@ -14,9 +15,13 @@ class LocalReachability : public Reachability {
 
 }  // namespace
 
-void InstallProviders() {
+void InstallProviders(const std::string& database_path) {
   CheckSettings();
+  Database::Inst().SetPath(database_path);
   InstallAnalytics();
+  InstallStore();
+  InstallSignIn();
+  InstallCloud();
   Provider<Reachability>::Install(std::make_unique<LocalReachability>());
 }
 

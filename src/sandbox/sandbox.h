@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace sandbox {
 
 // Puts a local provider behind every service. Throws StartupError.
-void InstallProviders();
+void InstallProviders(const std::string& database_path);
 
 }  // namespace sandbox

@@ -64,6 +64,10 @@ class Driver {
   void SkipCelebration();
   // Lays out a table with four Kings left, and wins that. Ends on the game-over screen.
   void WinQuickly();
+  // Each lets the store start and taps a screen's buy button. Buy returns once the store has answered.
+  void OpenStoreSheet(std::string_view button);
+  void Buy(std::string_view button);
+  void CancelPurchase(std::string_view button);
 
   Bitmap Picture();
   void Shot(const std::string& file);

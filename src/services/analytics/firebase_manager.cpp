@@ -1,7 +1,9 @@
 #include "services/analytics/firebase_manager.h"
 
 #include "engine/platform/log.h"
+#include "frame/cloud/game_save_data_manager.h"
 #include "frame/player/user_data.h"
+#include "services/account/firebase_auth_manager.h"
 #include "services/analytics/remote_config_service.h"
 #include "services/provider.h"
 
@@ -50,6 +52,7 @@ void FirebaseManager::AnalyticsGroupJoin() {
 }
 
 void FirebaseManager::Start() {
+  Provider<AuthService>::Get().on_state_changed.Add(*this, [this] { AuthStateChange(); });
   Provider<OnlineCore>::Get().CheckAndFixDependencies(*this, [this](DependencyStatus status) {
     dependencyStatus = status;
     if (status != DependencyStatus::kAvailable) {
@@ -67,6 +70,14 @@ void FirebaseManager::InitializeFirebase() {
   firebaseInitialized = true;
   RemoteConfig().SetDefault(kCountryCodeKey, DataConstant::kLevelCountryType_Ch, *this,
                             [this] { GetVHCountryCodeFromFirebase(); });
+  FirebaseAuthManager::Inst().Initialize();
+  GameSaveDataManager::Inst().Initialize();
+}
+
+void FirebaseManager::AuthStateChange() {
+  const std::string user = Provider<AuthService>::Get().CurrentUserId();
+  if (user != m_pUser && user.empty()) Log::Info("-------------");
+  m_pUser = user;
 }
 
 void FirebaseManager::GetVHCountryCodeFromFirebase() {

@@ -33,4 +33,7 @@ class FirebaseManager : public Singleton<FirebaseManager> {
   void InitializeFirebase();
   void GetVHCountryCodeFromFirebase();
   void FetchComplete(bool fetched);
+  void AuthStateChange();
+
+  std::string m_pUser;  // the id last seen signed in
 };

@@ -1,0 +1,132 @@
+#include "services/store/google_pay_manager.h"
+
+#include "frame/cloud/game_save_data_manager.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
+#include "frame/text/game_text.h"
+#include "home/rewards/reward_manager.h"
+#include "services/online_core.h"
+#include "services/provider.h"
+
+namespace {
+
+constexpr char kPriceOfUnknownProduct[] = "$4.99";
+
+void ShowTip(int key) { LayerManagement::Instance().ShowTips(GameText::Get(key)); }
+
+int TipFor(PurchaseFailureReason reason) {
+  if (reason == PurchaseFailureReason::kPaymentDeclined) return txt::kNotCharged;
+  return reason == PurchaseFailureReason::kUserCancelled ? txt::kPurchaseCanceled : txt::kPurchaseFailed;
+}
+
+void Run(const Action& action) {
+  if (action) action();
+}
+
+}  // namespace
+
+void GooglePayManager::Initiliaze() {
+  if (!IsStoreReady()) Provider<OnlineCore>::Get().Initialize(k_Environment, *this, [this] { Init(); });
+}
+
+void GooglePayManager::Init() {
+  std::vector<std::string> ids;
+  for (const IAPConfigData& product : pAllIAPData) ids.emplace_back(product.m_Id);
+  priceData.clear();
+  Provider<StoreService>::Get().Initialize(ids, *this);
+}
+
+void GooglePayManager::OnInitialized(const std::vector<StoreProduct>& products) {
+  appStoreController = &Provider<StoreService>::Get();
+  for (const StoreProduct& product : products) priceData[product.id] = product.localized_price;
+}
+
+void GooglePayManager::PayNew(const std::string& product_id, const Object& owner, Action on_success,
+                              Action on_failure) {
+  if (product_id.empty()) return Run(on_failure);
+  if (!IsStoreReady()) Init();
+  if (!IsStoreReady() || !appStoreController->IsAvailableToPurchase(product_id)) return Run(on_failure);
+
+  requested_product_ = product_id;
+  requester_ = owner.Life();
+  PaySuccessCall = std::move(on_success);
+  PayFailedCall = std::move(on_failure);
+  bIsPaying = true;
+  appStoreController->InitiatePurchase(product_id);
+}
+
+PurchaseProcessingResult GooglePayManager::ProcessPurchase(const StorePurchase& purchase) {
+  const bool was_asked_for = bIsPaying && purchase.product_id == requested_product_ &&
+                             !granted_transactions_.contains(purchase.transaction_id);
+  if (!was_asked_for) {
+    if (bIsRestore && purchase.product_id == products::kRemoveAds.m_Id) RestoreSuccess();
+    return PurchaseProcessingResult::kComplete;
+  }
+
+  bIsPaying = false;
+  // Nobody is left to grant the goods, so the store must go on owing them.
+  if (!requester_.IsAlive()) return PurchaseProcessingResult::kPending;
+  granted_transactions_.insert(purchase.transaction_id);
+  Run(std::exchange(PaySuccessCall, nullptr));
+  UserData::Instance().SaveData();
+  GameSaveDataManager::Inst().UploadIfSignedIn();
+  return PurchaseProcessingResult::kComplete;
+}
+
+void GooglePayManager::OnPurchaseFailed(PurchaseFailureReason reason) {
+  const bool was_paying = std::exchange(bIsPaying, false);
+  ShowTip(TipFor(reason));
+  if (was_paying && requester_.IsAlive()) Run(std::exchange(PayFailedCall, nullptr));
+}
+
+void GooglePayManager::GrantProduct(const IAPConfigData& product) {
+  RewardList rewards = {{EPropID::Gold, product.m_pGoldNum}};
+  if (product.m_bRemoveAD) {
+    rewards.push_back({EPropID::RemoveAD, 1});
+    UserData::Instance().SetADRemoved();
+    EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+  }
+  RewardManager::Inst().ObtainsRewards(std::move(rewards), ERewardType::Buy);
+  LayerManagement::Instance().ShowLayer(ELayerName::CommonRewardLayer);
+}
+
+void GooglePayManager::RestorePurchase(const Object& owner, Action restoreAction) {
+  if (std::exchange(bIsRestore, true)) return;
+  pResoreAction = Guard(owner, [restoreAction] { Run(restoreAction); });
+  if (!IsStoreReady()) return OnRestoreCompleted(false);
+  appStoreController->RestoreTransactions(*this, [this](bool restored) { OnRestoreCompleted(restored); });
+}
+
+void GooglePayManager::RestoreSuccess() {
+  if (UserData::Instance().GetADIsRemoved()) return;
+  GrantProduct(products::kRemoveAds);
+  UserData::Instance().SaveData();
+}
+
+void GooglePayManager::OnRestoreCompleted(bool restored) {
+  ShowTip(restored ? txt::kCompleted : txt::kUnsolved);
+  pResoreAction();
+  bIsRestore = false;
+}
+
+std::string GooglePayManager::GetProductPriceById(const std::string& product_id) const {
+  if (const auto price = priceData.find(product_id); price != priceData.end()) return price->second;
+  const IAPConfigData* product = GetIAPConfigItemById(product_id);
+  return product ? product->m_DefaultPrice : kPriceOfUnknownProduct;
+}
+
+const IAPConfigData* GooglePayManager::GetIAPConfigItemByIndex(int index) const {
+  return index >= 0 && index < std::ssize(pAllIAPData) ? &pAllIAPData[index] : nullptr;
+}
+
+std::string GooglePayManager::GetOneAndOneNumOfIndex(int index, int& gold1, int& activity1, int& gold2,
+                                                     int& activity2) const {
+  const bool exists = index >= 0 && index < std::ssize(mOneAndOneGiftCfgs);
+  const OneAndOneGiftCfg gift = exists ? mOneAndOneGiftCfgs[index] : OneAndOneGiftCfg("", 0, 0, 0, 0);
+  gold1 = gift.m_nGoldNum1;
+  activity1 = gift.m_nActivityNum1;
+  gold2 = gift.m_nGoldNum2;
+  activity2 = gift.m_nActivityNum2;
+  return gift.m_nIAPID;
+}

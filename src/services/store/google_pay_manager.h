@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/singleton.h"
+#include "services/store/products.h"
+#include "services/store/store_service.h"
+
+// The one door to the store. Whoever asks for a purchase grants its goods, in the success callback.
+class GooglePayManager : public Singleton<GooglePayManager>, public StoreListener {
+ public:
+  static constexpr char k_Environment[] = "production";
+  static constexpr const auto& pAllIAPData = products::kAll;
+  static constexpr const auto& mOneAndOneGiftCfgs = products::kOneAndOneGifts;
+
+  void Initiliaze();
+  bool IsStoreReady() const { return appStoreController != nullptr; }
+
+  // Exactly one of the callbacks runs, and all records are saved after a success. Before the store is ready
+  // the request fails at once, and starts the store.
+  void PayNew(const std::string& product_id, const Object& owner, Action on_success, Action on_failure);
+  bool IsPaying() const { return bIsPaying; }
+  // Brings back a bought ad removal. Ignored while another restore runs.
+  void RestorePurchase(const Object& owner, Action restoreAction);
+  // Puts a shop product on the reward screen, and removes the ads if it does that.
+  static void GrantProduct(const IAPConfigData& product);
+
+  std::string GetProductPriceById(const std::string& product_id) const;
+  // Both give null for a product that is not in the table.
+  const IAPConfigData* GetIAPConfigItemByIndex(int index) const;
+  const IAPConfigData* GetIAPConfigItemById(std::string_view id) const { return products::Find(id); }
+  // Gives the product id; past the last offer, an empty one and zeros.
+  std::string GetOneAndOneNumOfIndex(int index, int& gold1, int& activity1, int& gold2, int& activity2) const;
+
+  void OnInitialized(const std::vector<StoreProduct>& products) override;
+  PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) override;
+  void OnPurchaseFailed(PurchaseFailureReason reason) override;
+
+  bool bIsPaying = false;
+
+ private:
+  void Init();
+  void RestoreSuccess();
+  void OnRestoreCompleted(bool restored);
+
+  StoreService* appStoreController = nullptr;  // once it has initialised
+  std::map<std::string, std::string> priceData;
+
+  std::string requested_product_;
+  Lifeline requester_;
+  Action PaySuccessCall, PayFailedCall;
+  std::set<std::string> granted_transactions_;
+
+  bool bIsRestore = false;
+  Action pResoreAction;
+};

@@ -1,0 +1,27 @@
+#include "drive/driver.h"
+#include "frame/layers/vh_layer.h"
+#include "services/store/google_pay_manager.h"
+
+namespace {
+
+constexpr double kAnswerSeconds = 0.3;
+
+}  // namespace
+
+void Driver::OpenStoreSheet(std::string_view button) {
+  GooglePayManager::Inst().Initiliaze();
+  Wait(kAnswerSeconds);
+  Tap(button);
+  Wait(VHLayer::kShowSeconds);
+}
+
+void Driver::Buy(std::string_view button) {
+  OpenStoreSheet(button);
+  Tap("StoreSheet/Buy");
+  Wait(kAnswerSeconds);
+}
+
+void Driver::CancelPurchase(std::string_view button) {
+  OpenStoreSheet(button);
+  Tap("StoreSheet/Cancel");
+}
