@@ -3,10 +3,12 @@
 #include "frame/dialogs/templates.h"
 #include "frame/root/templates.h"
 #include "game/screens/game_layer.h"
+#include "game/screens/popup_templates.h"
 #include "home/counters/layouts.h"
 #include "home/dialogs/templates.h"
 #include "home/rewards/templates.h"
 #include "home/screen/home_layer.h"
+#include "home/settings/templates.h"
 
 // A line a feature.
 void RegisterTemplates() {
@@ -15,6 +17,8 @@ void RegisterTemplates() {
   RegisterCounterTemplates();
   RegisterTableTemplates();
   RegisterHomeTemplate();
+  RegisterGamePopupTemplates();
   RegisterHomeDialogTemplates();
+  RegisterSettingsTemplates();
   RegisterRewardTemplates();
 }

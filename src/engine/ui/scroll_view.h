@@ -27,6 +27,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
 
+  void SetEnds(Ends ends) { options_.ends = ends; }
+
   // Canvas units a second; exactly zero at rest.
   float Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = 0; }

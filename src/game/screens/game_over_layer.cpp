@@ -1,0 +1,143 @@
+#include "game/screens/game_over_layer.h"
+
+#include "engine/motion/tween_animation.h"
+#include "frame/cloud/game_save_data_manager.h"
+#include "frame/events/event_manager.h"
+#include "frame/kit/kit.h"
+#include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
+#include "frame/vh_const_data.h"
+#include "game/rules/game_data.h"
+#include "game/screens/game_top_layer.h"
+#include "home/fish/fish_speak_type.h"
+#include "home/themes/theme_layer_manager.h"
+#include "services/analytics/firebase_manager.h"
+
+namespace {
+
+constexpr float kShadeOverFelt = 0.65f;
+constexpr float kShadeOverScenery = 0.8f;
+constexpr float kEffectDelay = 0.05f;
+constexpr int kWinsBetweenUploads = 5;
+constexpr float kCountUpSeconds = 0.8f;
+
+SolitaireMainData& MainRecord() { return *UserData::Instance().m_pSolitaireMainData; }
+
+// The first win trades the plain felt for the aquarium.
+void ChangeFirstBackground() {
+  ThemeLayerManager& themes = ThemeLayerManager::Inst();
+  if (MainRecord().m_bDidFirstChangeGameBg || themes.GetThemeGameBg() != EThemeGameBG::ThemeGameBG_0) return;
+  MainRecord().m_bDidFirstChangeGameBg = true;
+  themes.SetThemeGameBg(EThemeGameBG::ThemeGameBG_1004);
+  EventManager::Dispatch(VHEventType::ThemeGameBgChanged, EThemeGameBG::ThemeGameBG_1004);
+}
+
+}  // namespace
+
+void GameOverLayer::Awake() {
+  const EThemeGameBG background = ThemeLayerManager::Inst().GetThemeGameBg();
+  const bool is_felt = background == EThemeGameBG::ThemeGameBG_0 || background == EThemeGameBG::ThemeGameBG_2;
+  m_pShadowCanvasGroup->SetColor(kBlack.WithAlpha(is_felt ? kShadeOverFelt : kShadeOverScenery));
+}
+
+int GameOverLayer::PayWin(const GameData& hand) {
+  const std::string level = "level_" + std::to_string(hand.m_nLevelId);
+  FirebaseManager::LogLevelEnd("Level_Success", level, "level_name", level);
+  const int gold = hand.m_b3CardPattern ? VHConstData::Card3RewardGoldNum : VHConstData::Card1RewardGoldNum;
+  UserData::Instance().AddGoldChangeNum(gold);
+  UserData::Instance().AddPlayNum(/*is_challenge=*/false);
+  return gold;
+}
+
+void GameOverLayer::Init(std::shared_ptr<GameData> pGameData) {
+  if (!pGameData) return LayerDismiss();
+  InitLayer(ELayerName::GameOverLayer);
+  m_pGameData = std::move(pGameData);
+  m_nGoldNum = PayWin(*m_pGameData);
+  ShowResults();
+}
+
+void GameOverLayer::OnInit() {
+  OnClick(m_pBtnClose, &GameOverLayer::CloseitemAction);
+  OnClick(m_pBtnAd, [this] { AdItemAction(); });
+}
+
+void GameOverLayer::ShowResults() {
+  const int score = m_pGameData->m_nScoreNum;
+  m_pTextGoldNum->SetText(std::to_string(m_nGoldNum));
+  m_pTextTime->SetText(GameTopLayer::FormatTime(m_pGameData->GetTimeNum()));
+  m_pTextMove->SetText(std::to_string(m_pGameData->m_nMoveNum));
+  m_pTextScore->SetText(std::to_string(score));
+  m_pTextBestScore->SetText(std::to_string(score));
+
+  const bool is_best = UserData::Instance().GetEveryDayBestScore() < static_cast<float>(score);
+  m_pTextScore->SetActive(!is_best);
+  m_pTextBestScore->SetActive(is_best);
+  m_pBeatNode->SetActive(is_best);
+  if (!is_best) return;
+  m_pBestScoreAnim->Play();
+  UserData::Instance().SetEveryDayBestScore(static_cast<float>(score));
+}
+
+void GameOverLayer::OnShow() {
+  AudioManager::Instance().PlaySound(sound::kGameSuccessWow);
+  const bool knows_doubling = MainRecord().m_bDidShowGameOverDoubleGuide;
+  m_pAdBtnLogo->SetActive(knows_doubling);
+  m_pDoubleGuideSpine->SetActive(!knows_doubling);
+  ShowEventBadges();
+  StartRoutine(*this, Celebrate());
+}
+
+Routine GameOverLayer::Celebrate() {
+  isPlayingAnim = true;
+  m_pSuccessSpine->Play("play").ThenLoop("loop");
+  co_await Seconds(kEffectDelay);
+  m_pSuccessLightSpine->SetActive(!UserData::Instance().bIsLowQualityDevice);
+  m_pSuccessLightSpine->Play("play").ThenLoop("loop");
+  co_await Seconds(kEffectDelay);
+  m_pSuccessCDSpine->SetActive(true);
+  m_pSuccessCDSpine->Play("play").ThenPlay("loop");
+  co_await Seconds(kOpeningSeconds - 2 * kEffectDelay);
+  isPlayingAnim = false;
+}
+
+// A line an event, for those that this win has fed.
+void GameOverLayer::ShowEventBadges() {}
+
+bool GameOverLayer::AdItemAction() {
+  if (isPlayingAnim) return true;
+  SolitaireMainData& record = MainRecord();
+  if (record.m_bDidShowGameOverDoubleClick) return false;
+  // The first doubling is on the house.
+  record.m_bDidShowGameOverDoubleGuide = record.m_bDidShowGameOverDoubleClick = true;
+  VideoAdsCompletedDone();
+  return true;
+}
+
+void GameOverLayer::VideoAdsCompletedDone() {
+  m_bLock = true;
+  AudioManager::Instance().PlaySound(sound::kMoreGold);
+  UserData::Instance().AddGoldChangeNum(m_nGoldNum);
+  m_pDoubleGuideSpine->SetActive(false);
+  m_pBtnAd->GetNode().GetInParents<TweenAnimation>()->Pause();
+  kit::SetGreyed(*m_pBtnAd, true);
+  m_pAddGoldEffect->SetActive(true);
+  CountTo(*this, m_nGoldNum, 2 * m_nGoldNum, kCountUpSeconds, [this](int gold) {
+    m_pTextGoldNum->SetText(std::to_string(gold));
+  }).OnComplete([this] { LayerDismiss(); });
+}
+
+void GameOverLayer::CloseitemAction() {
+  if (isPlayingAnim || m_bLock) return;
+  m_bLock = true;
+  LayerDismiss();
+}
+
+void GameOverLayer::OnHideLayer() {
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);
+  ChangeFirstBackground();
+  UserData::Instance().SaveData();
+  if (UserData::Instance().GetAllWinNum() % kWinsBetweenUploads == 0)
+    GameSaveDataManager::Inst().UploadIfSignedIn();
+  EventManager::Dispatch(VHEventType::OnSetFishSpeak, EFishSpeakType::GameWin);
+}

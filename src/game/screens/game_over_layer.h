@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/motion/routine.h"
+#include "frame/layers/vh_layer.h"
+
+class ClipPlayer;
+class GameData;
+class Graphic;
+class Text;
+class TweenAnimation;
+
+// The win popup: shows the hand's results, pays its gold, offers to double that, and leads home.
+// The game screen makes it, outside the layer stack.
+class GameOverLayer : public VHLayer {
+ public:
+  static constexpr float kOpeningSeconds = 3.5f;
+
+  // Credits the gold of a won hand, which it gives, and moves the level counter on. Init calls it.
+  static int PayWin(const GameData& hand);
+
+  void Init(std::shared_ptr<GameData> pGameData);
+  void CloseitemAction();
+
+  Ref<Button> m_pBtnClose;
+  Ref<Button> m_pBtnAd;
+  Ref<Node> m_pAdBtnLogo, m_pDoubleGuideSpine;
+  Ref<Text> m_pTextTime, m_pTextMove, m_pTextScore, m_pTextBestScore, m_pTextGoldNum;
+  Ref<Text> m_pTextTimeDec, m_pTextMoveDec, m_pTextScoreDec, m_pTextBeat;
+  Ref<Node> m_pBeatNode;
+  Ref<TweenAnimation> m_pBestScoreAnim;
+  Ref<Node> m_pAddGoldEffect;
+  Ref<Graphic> m_pShadowCanvasGroup;
+  Ref<ClipPlayer> m_pSuccessSpine, m_pSuccessLightSpine, m_pSuccessCDSpine;
+  Ref<Node> prizes;  // the row of the gold and the events' badges
+
+ private:
+  void Awake() override;
+  void OnInit() override;
+  void OnShow() override;
+  void OnHideLayer() override;
+
+  void ShowResults();
+  Routine Celebrate();
+  void ShowEventBadges();
+  // Adds what the win earned in an event to the prizes: "+amount" on the node "<name>Num", or no number for
+  // 0.
+  void ShowEventBadge(const std::string& name, std::string_view sprite, int amount = 0);
+  bool AdItemAction();  // true when the tap needs no video
+  void VideoAdsCompletedDone();
+
+  std::shared_ptr<GameData> m_pGameData;
+  int m_nGoldNum = 50;
+  bool isPlayingAnim = false;
+};

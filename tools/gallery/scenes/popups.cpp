@@ -1,0 +1,78 @@
+#include "engine/assets/template.h"
+#include "engine/scene/node.h"
+#include "frame/layers/scene_roots.h"
+#include "frame/player/user_data.h"
+#include "gallery/stage.h"
+#include "game/rules/game_data.h"
+#include "game/screens/game_over_layer.h"
+
+namespace {
+
+void ShowWin(Stage& stage) {
+  const auto hand = std::make_shared<GameData>();
+  hand->m_nScoreNum = 4835;
+  hand->m_nMoveNum = 112;
+  hand->m_dTimeNum = 207;
+  Instantiate("Prefabs/Layer/GameOverLayer", CommonUIRoot())->Get<GameOverLayer>()->Init(hand);
+  stage.Wait(1.2);
+}
+
+}  // namespace
+
+GALLERY_SCENE(popup_first_win) {
+  stage.StartBare();
+  ShowWin(stage);
+  stage.Snap("opening");
+  stage.Wait(2.7);
+  stage.Snap();
+  stage.Tap("GameOverLayer/m_pBtnAd");
+  stage.Wait(0.35);
+  stage.Snap("doubled");
+}
+
+GALLERY_SCENE(popup_win) {
+  stage.StartBare();
+  UserData::Instance().SetEveryDayBestScore(9000);
+  UserData::Instance().m_pSolitaireMainData->m_bDidShowGameOverDoubleGuide = true;
+  ShowWin(stage);
+  stage.Wait(4);
+}
+
+GALLERY_SCENE(popup_wand) {
+  stage.StartBare();
+  stage.Open(ELayerName::NoMovesLayer);
+  stage.Wait(0.4);
+}
+
+GALLERY_SCENE(popup_wand_for_sale) {
+  stage.StartBare();
+  UserData::Instance().AddMagicNum(-3);
+  UserData::Instance().AddGold(1400);
+  stage.Open(ELayerName::NoMovesLayer);
+}
+
+GALLERY_SCENE(popup_menu) {
+  stage.StartBare();
+  stage.Open(ELayerName::MenuItemLayer);
+}
+
+GALLERY_SCENE(popup_menu_of_challenge) {
+  stage.StartBare();
+  UserData::Instance().SetDrawType(EDrawType::ChallengeCfg);
+  stage.Open(ELayerName::MenuItemLayer);
+}
+
+GALLERY_SCENE(popup_pause) {
+  stage.StartBare();
+  stage.Open(ELayerName::PauseLayer);
+}
+
+GALLERY_SCENE(popup_rules) {
+  stage.StartBare();
+  stage.Open(ELayerName::HowToPlayLayer);
+  for (const std::string page : {"1", "2", "3", "4"}) {
+    if (page != "1") stage.Tap("HowToPlayLayer/m_pBtnArrowRight");
+    stage.Wait(page == "1" ? 0.5 : 1);
+    stage.Snap(page);
+  }
+}
