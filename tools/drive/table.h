@@ -21,6 +21,8 @@ Piles PilesOf(const GameData& hand);
 void LayTable(const Piles& piles);
 // Every card on its foundation but the `left` highest of each suit. Those lie in the first four columns.
 Piles NearlyWon(int left = 1);
+// Six cards face down and thirteen face up in the last column.
+Piles LongestColumn();
 
 // The targets "card:2_13" and "pile:7".
 std::string CardTarget(int card_index);

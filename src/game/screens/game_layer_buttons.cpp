@@ -36,9 +36,7 @@ void GameLayer::InitBtn() {
   OnClick(m_pAutoWin, &GameLayer::AutoWinItemAcotin);
   OnClick(m_pBtn_MagicStick, &GameLayer::MagicUndoItemAcotin);
   OnClick(m_pBtn_BottomLayer, &GameLayer::UpdateBottomLayer);
-  OnClick(m_pBtn_Help, [this] {
-    if (!IsOver()) ShowHowToPlayLayer();
-  });
+  OnClick(m_pBtn_Help, ShowHowToPlayLayer);
   EventManager::Register(VHEventType::ShowHowToPlay, *this, ShowHowToPlayLayer);
   m_pBtn_Help->SetActive(UserData::Instance().GetAllWinNum() <= kWinsWithHelpButton);
 }

@@ -37,7 +37,7 @@ bool GameLayer::RequestMagicStick() {
 void GameLayer::MagicUndoItemAcotin() {
   if (!TakesBarInput()) return;
   UserData& player = UserData::Instance();
-  if (player.GetMagicNum() <= 0) return ShowPausingLayer(ELayerName::NoMovesLayer);
+  if (player.GetMagicNum() <= 0) return ShowNoMovesLayer();
   if (RequestMagicStick()) player.AddMagicNum(-1);
 }
 

@@ -30,6 +30,7 @@ void GameLayer::GameLayerGameOverDelegate() {
   hand.m_bIsLock = true;
   hand.AddScoreNum(scoring::WinBonus(hand.m_nMoveNum));
   m_pGameTopLayer->UpdateData();
+  m_pBtn_Help->SetActive(false);
   if (m_bIShowBottomLayer) SlideBottomLayer(false);
 
   const float seconds = m_pCardLayer->ShowCelebrationAnimation();

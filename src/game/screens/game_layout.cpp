@@ -19,7 +19,7 @@ constexpr float kAboveBottomBar = kBottomBarY + kBottomBarSize.y / 2 + 50;
 constexpr float kBarButtonPitch = 180;
 
 constexpr kit::Style kCaption = kit::kLight.Sized(22).OneLine().Colored(Color::Hex(0xdcebe4));
-constexpr kit::Style kScore = kit::kTitle.Sized(46).OneLine();
+constexpr kit::Style kScore = kit::kTitle.Sized(50).OneLine().Outlined(kit::kInk);
 
 std::string Art(std::string_view name) { return "SpriteAtlas/GameLayer/" + std::string(name); }
 
@@ -75,7 +75,7 @@ void AddBottomBar(GameLayer& layer) {
   kit::Panel(*layer.m_pUndo).Picture("Icon", Art("undo"), icon);
   const kit::Panel wand(*layer.m_pBtn_MagicStick);
   wand.Picture("Icon", "wand", icon);
-  layer.m_pMagicNum = wand.Badge("m_pMagicNum", {54, 32, 52});
+  layer.m_pMagicNum = wand.Badge("m_pMagicNum", {54, 29, 48});
   layer.m_pMagicNode = kit::BoxOf(*layer.m_pMagicNum);
 }
 

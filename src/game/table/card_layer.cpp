@@ -79,7 +79,25 @@ void CardLayer::MeUpdate() {
       m_pArray.push_back(GetCardSprite(card.get()));
   }
   for (CardSprite* sprite : m_pArray) sprite->MeUpdate();
+  HideBuriedCards();
   if (m_pGameData->CheckGameOver()) EventManager::Dispatch(VHEventType::GameOver);
+}
+
+// The shadows of a whole stack would add up to a black rim.
+void CardLayer::HideBuriedCards() const {
+  constexpr int kCardsDrawn = 3;
+  const CardData* above = nullptr;
+  int cover = 0;
+  for (auto sprite = m_pArray.rbegin(); sprite != m_pArray.rend(); ++sprite) {
+    const CardData* card = (*sprite)->Card();
+    const PileId pile = card->m_eCardStackIndex;
+    if (!above || above->m_eCardStackIndex != pile) cover = 0;
+    // The top two of the waste are fanned out, and cover nothing.
+    const bool is_stacked =
+        !piles::IsColumn(pile) && !(*sprite)->IsBusy() && m_pGameData->ChcekIsDiscardStackAndXCard(card) <= 0;
+    (*sprite)->SetBuried(is_stacked && ++cover > kCardsDrawn);
+    above = card;
+  }
 }
 
 CardSprite* CardLayer::GetCardSprite(int cardIndex) const {
@@ -107,7 +125,12 @@ void CardLayer::CheckCardFollowMove(CardSprite& sprite) const {
                             is_carried ? carrier->GetNode().Rotation() : 0);
 }
 
+void CardLayer::BringForward(Node& group) const {
+  group.SetSiblingIndex(std::max(m_pDeckNode->SiblingIndex(), m_pDisNode->SiblingIndex()));
+}
+
 void CardLayer::FlyDrawnCards() const {
+  BringForward(*m_pDisNode);
   for (const RegretCardData& drawn : m_pGameData->GetLastRegertCardStack()->m_pCardsArray) {
     GetCardSprite(drawn.m_nCardIndex)->StartFlight(CardSprite::Flight::kPlacing);
   }

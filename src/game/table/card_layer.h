@@ -88,6 +88,8 @@ class CardLayer : public Component {
   void OnDisable() override;
   CardSprite& AddCardSprite(CardData& card);
   void RecoverOldCardLayer();
+  void HideBuriedCards() const;
+  void BringForward(Node& group) const;  // the stock or the waste, over the other
   void SetCardSiblingDelegate(CardSprite& sprite, bool isMove) const;
   void CheckNextCardsShake(const CardData& card) const;
   void DeckStackItem();

@@ -50,6 +50,7 @@ void CardLayer::UsePropMagicStick(const RegretCardData& move) {
   const bool was_hidden = below && !below->m_bIsShowFace;
   if (!m_pGameData->ApplyMagicStickMove(move)) return;
 
+  BringForward(source == piles::kStock ? *m_pDeckNode : *m_pDisNode);
   for (const auto& card : disturbed)
     ShowCardUsePropMagicAction(*GetCardSprite(card.get()), card.get() != chosen, source);
   // A card that the stick uncovers is played too, if it can be.

@@ -22,6 +22,7 @@ void SetPicture(Image& image, std::string_view atlas, std::string_view name) {
 void CardPicture::Show(CardData& card) {
   m_pCardData = card.shared_from_this();
   SetTurn(card.m_bIsShowFace ? -1 : 1);
+  SetBuried(false);
   CardFaceChange();
   CardBgChange();
 }
@@ -46,6 +47,11 @@ void CardPicture::CardFaceChange() {
 void CardPicture::CardBgChange() {
   const int back = static_cast<int>(ThemeLayerManager::Inst().GetThemeCardBg());
   SetPicture(*m_pCardBgImage, ThemeCardBgConfig::kAtlas, fmt::format("cardback_{}", back));
+}
+
+void CardPicture::SetBuried(bool buried) {
+  m_pCardFace->SetOpacity(buried ? 0 : 1);
+  m_pCardBg->SetOpacity(buried ? 0 : 1);
 }
 
 void CardPicture::SetTurn(float turn) {

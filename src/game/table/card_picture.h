@@ -16,8 +16,9 @@ class CardPicture : public Component {
   CardData* Card() const { return m_pCardData.get(); }
   bool ShowsFace() const { return m_fCurEulerAngles < 0; }
 
-  void InitShowCardFace() { SetTurn(-1); }
   void InitShowCardBg() { SetTurn(1); }
+  // A buried card is not drawn.
+  void SetBuried(bool buried);
 
   Ref<Node> m_pCardBg;
   Ref<Node> m_pCardFace;

@@ -120,6 +120,7 @@ void CardSprite::Hold(const Tween& timeline) {
 }
 
 void CardSprite::Stop() {
+  SetBuried(false);
   CardMoveEnd();
   SetTurn(static_cast<float>(m_pCardData->m_dTargetEulerAngles));
 }

@@ -96,7 +96,7 @@ def generate(out):
     sprite("slot_redeal", 104, 156, slot(), group(redeal_arrow(WHITE), opacity=0.8))
     sprite("top_bar", 32, 64, rect(-16, -32, 32, 54, SMOKE, opacity=0.56), rect(-16, 20.5, 32, 1.5, WHITE, opacity=0.2),
            rect(-16, 22, 32, 10, linear((BLACK, 0.22), (BLACK, 0))), slice=(4, 4, 4, 16))
-    sprite("bottom_bar", 120, 118, rect(-59, -58, 118, 116, linear((SMOKE, 0.62), (SMOKE, 0.78)), 32,
+    sprite("bottom_bar", 120, 118, rect(-59, -58, 118, 116, linear(("#10302e", 0.86), (SMOKE, 0.9)), 32,
                                         stroke=linear((WHITE, 0.38), (WHITE, 0.12)), stroke_width=2), slice=40)
     sprite("hint_box", 140, 192, halo_frame(106, 158), slice=44)
     sprite("hint_redeal", 140, 192, rect(-52, -78, 104, 156, GOLD.light, 10, opacity=0.3), halo_frame(106, 158),

@@ -5,25 +5,6 @@
 #include "gallery/stage.h"
 #include "home/themes/theme_layer_manager.h"
 
-namespace {
-
-const Piles kLongestColumn = {{"1_13", "2_12"},
-                              {"#1_3", "4_5"},
-                              {},
-                              {"#1_5", "#1_6", "4_9", "1_8", "4_7"},
-                              {"#1_9", "1_11", "4_10"},
-                              {"#1_10", "#1_12", "4_2"},
-                              {"#2_3", "#2_5", "#2_7", "#2_9", "#2_11", "#2_13", "3_13", "4_12", "3_11",
-                               "2_10", "3_9", "2_8", "3_7", "2_6", "3_5", "2_4", "3_3", "2_2", "3_1"},
-                              {"1_1", "1_2"},
-                              {"2_1"},
-                              {},
-                              {},
-                              {},
-                              {"3_10", "4_11", "3_12"}};
-
-}  // namespace
-
 GALLERY_SCENE(table) {
   stage.StartAtTable();
   stage.Snap("dealt");
@@ -46,7 +27,7 @@ GALLERY_SCENE(table_longest_column) {
     ThemeLayerManager::Inst().SetThemeGameBg(EThemeGameBG::ThemeGameBG_1004);
   });
   EventManager::Dispatch(VHEventType::ThemeGameBgChanged, EThemeGameBG::ThemeGameBG_1004);
-  LayTable(kLongestColumn);
+  LayTable(LongestColumn());
   stage.Wait(0.5);
 }
 

@@ -1,0 +1,255 @@
+#include "engine/audio/audio.h"
+#include "engine/scene/input.h"
+#include "frame/events/event_manager.h"
+#include "game/screens/game_layer.h"
+#include "journeys/table_journey.h"
+#include "support/analytics_log.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Table = TableJourney;
+
+// A red eight with a black seven on it, a black nine that takes them, and an Ace over a hidden card.
+const Piles kRunAndAce = {{"#1_13", "2_8", "3_7"}, {"#4_13", "1_9"}, {"#3_13", "4_1"}, {"3_2"}};
+
+TEST_F(Table, TheDealLocksTheButtonsAndTheClockWaitsForTheFirstCard) {
+  Start();
+  WaitUntil([] { return GameLayer::Current(); });
+  Tap(kWand);
+  EXPECT_EQ(Player().GetMagicNum(), 3);
+  WaitFor("HowToPlayLayer");
+  Back();
+  Wait(3);
+  ExpectTableShowsHand();
+  EXPECT_EQ(TextOf("GameLayer/m_pTimeNum"), "00:00");
+  EXPECT_EQ(Player().GetStatisticsData(false, false).GetAllGames(), 0);
+
+  Tap(kStock);
+  Wait(2.1);
+  Back();
+  Wait(3);
+  EXPECT_TRUE(IsShowing("MenuItemLayer"));
+  EXPECT_EQ(TextOf("GameLayer/m_pTimeNum"), "00:02");
+  Back();
+  Wait(1.5);
+  EXPECT_EQ(TextOf("GameLayer/m_pTimeNum"), "00:03");
+  EXPECT_EQ(Player().GetStatisticsData(false, false).GetAllGames(), 1);
+}
+
+TEST_F(Table, AMoveTakesAboutTwentyFourFramesAndScoresWhateverItsLength) {
+  StartAtTable(WithoutAutoCollect);
+  for (const bool dropped_on_the_spot : {false, true}) {
+    LayTable(kRunAndAce);
+    const int score = CurrentHand().m_nScoreNum;
+    const int iq = CurrentHand().m_pIQScore;
+    dropped_on_the_spot ? Drag("card:4_1", "pile:9") : Tap("card:4_1");
+    int frames = 1;
+    for (; !CurrentTable().IsAtRest(); ++frames) Step();
+
+    EXPECT_NEAR(frames, 24, 2);
+    EXPECT_THAT(Pile(dropped_on_the_spot ? 9 : 7), ElementsAre("4_1"));
+    EXPECT_EQ(CurrentHand().m_nScoreNum - score, 15);
+    EXPECT_EQ(CurrentHand().m_pIQScore - iq, 4 + 1);
+    EXPECT_TRUE(ShowsText("+15"));
+  }
+}
+
+TEST_F(Table, AnUndoThatCutsAFlightShortTakesBackOnlyWhatTheMoveGave) {
+  StartAtTable(WithoutAutoCollect);
+  LayTable(kRunAndAce);
+  CurrentHand().m_nScoreNum = 100;
+  Tap("card:4_1");
+  TapAndSettle(kUndo);
+  EXPECT_THAT(Pile(2), ElementsAre("#3_13", "4_1"));
+  EXPECT_EQ(TextOf("GameLayer/m_pScoreNum"), "100");
+  EXPECT_EQ(TextOf("GameLayer/m_pMoveNum"), "2");
+}
+
+TEST_F(Table, ADraggedRunStaysUnderThePointerAndNoDropFallsBetweenColumns) {
+  StartAtTable();
+  LayTable(kRunAndAce);
+  const Vec2 grip = LocateCard("2_8");
+  const Vec2 seven = CurrentTable().GetCardSprite(CurrentHand().Top(piles::kColumns[0]))->GetNode().CanvasPosition();
+  const Vec2 way{55, -300};  // just nearer to the next column than to its own
+  Input::Inst().Press(grip);
+  Input::Inst().Move(grip + way);
+  Step();
+  EXPECT_LT(GripAt(seven + way).Length(), 0.1);
+  EXPECT_TRUE(HitTest(seven + way)->Get<CardSprite>());
+
+  Input::Inst().Release(grip + way);
+  Step();
+  WaitAtTable();
+  EXPECT_THAT(Pile(1), ElementsAre("#4_13", "1_9", "2_8", "3_7"));
+  ExpectTableShowsHand();
+}
+
+TEST_F(Table, RefusedTapsAndDropsChangeNothing) {
+  StartAtTable();
+  LayTable(kRunAndAce);
+  const Piles before = PilesOf(CurrentHand());
+  Audio::Inst().ForgetPlayed();
+  Tap("card:4_13");
+  EXPECT_THAT(Audio::Inst().Played(), IsEmpty());
+  Tap("card:1_9");
+  EXPECT_THAT(Audio::Inst().Played(), ElementsAre("Sound/shake"));
+  for (const char* pile : {"pile:2", "pile:5", "pile:7", "pile:12"}) {
+    Drag("card:2_8", pile);
+    WaitAtTable();
+  }
+  EXPECT_EQ(PilesOf(CurrentHand()), before);
+  EXPECT_EQ(CurrentHand().m_nMoveNum, 0);
+  ExpectTableShowsHand();
+}
+
+TEST_F(Table, EveryQuickTapOnTheStockDrawsAndTheRedealKeepsTheOrder) {
+  StartAtTable(InDrawThree);
+  const Piles dealt = PilesOf(CurrentHand());
+  for (int draw = 0; draw < 8; ++draw) Tap(kStock);
+  EXPECT_THAT(Pile(piles::kStock), IsEmpty());
+  WaitAtTable();
+  ExpectTableShowsHand();
+
+  TapAndSettle(kStock);
+  EXPECT_EQ(PilesOf(CurrentHand()), dealt);
+  EXPECT_EQ(CurrentHand().m_nMoveNum, 9);
+  EXPECT_EQ(CurrentHand().m_pIQScore, 95);
+}
+
+TEST_F(Table, AutoCollectChainsAndClimbsTheScale) {
+  StartAtTable();
+  LayTable({{"#1_13", "2_1"}, {"2_2"}, {"2_3"}, {"1_1"}});
+  Audio::Inst().ForgetPlayed();
+  TapAndSettle("card:2_1");
+  EXPECT_THAT(Pile(7), ElementsAre("2_1", "2_2"));
+  EXPECT_THAT(Pile(8), ElementsAre("1_1"));
+  EXPECT_THAT(Audio::Inst().Played(), Contains("Sound/suitScore3"));
+}
+
+TEST_F(Table, HintsCostIQOnlyWhenTheyShow) {
+  StartAtTable([] { Player().SetIQState(true); });
+  Wait(6);
+  EXPECT_EQ(TextOf("GameLayer/m_pIQText"), "IQ = 100");
+  Tap(kHint);
+  EXPECT_TRUE(IsShowing("GameLayer/HintCardSprite"));
+  Wait(2.1);
+  EXPECT_FALSE(IsShowing("GameLayer/HintCardSprite"));
+  Player().SetAutoHint(true);
+  Wait(3.5);
+  EXPECT_TRUE(IsShowing("GameLayer/HintCardSprite"));
+  EXPECT_EQ(TextOf("GameLayer/m_pIQText"), "IQ = 98");
+}
+
+TEST_F(Table, AnEmptyStockHintsARedealOrOffersTheWand) {
+  StartAtTable();
+  Piles table = NearlyWon(3);
+  table[0] = {"#3_11", "1_13"};
+  table[1] = {"#4_11", "#2_12", "3_13"};
+  table[2] = {"#2_11", "#1_12", "#3_12", "#4_12", "2_13"};
+  table[piles::kWaste] = {"1_11", "4_13"};
+  // With no empty column the Kings have nowhere to go.
+  for (int column = 3; column < 7; ++column) {
+    auto& foundation = table[piles::kFoundations[column - 3]];
+    table[column] = {"#" + foundation[8], foundation[9]};
+    foundation.resize(8);
+  }
+  LayTable(table);
+  Tap(kHint);
+  Wait(0.5);
+  EXPECT_TRUE(IsShowing("NoMovesLayer"));
+  Back();
+  Wait(0.5);
+
+  std::swap(table[3][0], table[piles::kWaste][0]);
+  table[3][0].insert(0, "#");
+  table[piles::kWaste][0].erase(0, 1);
+  LayTable(table);
+  Tap(kHint);
+  Wait(0.5);
+  EXPECT_TRUE(IsShowing("GameLayer/m_pDecBtnHint"));
+}
+
+TEST_F(Table, AWandMakesTwoMovesThatUndoTakesBack) {
+  StartAtTable(WithoutAutoCollect);
+  const Piles dealt = PilesOf(CurrentHand());
+  TapAndSettle(kWand);
+  EXPECT_EQ(TextOf("GameLayer/m_pMagicNum"), "2");
+  EXPECT_EQ(CurrentHand().m_pAllRegretStackDataList.size(), 2);
+  EXPECT_EQ(CurrentHand().m_nMoveNum, 0);
+  ExpectTableShowsHand();
+
+  Tap(kUndo);
+  TapAndSettle(kUndo);
+  EXPECT_EQ(PilesOf(CurrentHand()), dealt);
+  ExpectTableShowsHand();
+}
+
+TEST_F(Table, AWandThatMakesNoMoveIsFreeAndOneThatIsPaidForSurvivesAQuit) {
+  StartAtTable();
+  Tap("card:2_1");
+  WaitUntil([] { return CurrentTable().CheckCardQuick(); });
+  TapAndSettle(kWand);
+  EXPECT_EQ(Player().GetMagicNum(), 3);
+
+  Tap(kWand);
+  Restart();
+  StartFromHome();
+  EXPECT_EQ(Player().GetMagicNum(), 2);
+  EXPECT_TRUE(CurrentHand().GetLastRegertCardStack()->m_bDidUsedMagicStick);
+}
+
+TEST_F(Table, ReplayDealsTheHandsOwnLevelAndANewDealFollowsTheSetting) {
+  StartAtTable();
+  const Piles dealt = PilesOf(CurrentHand());
+  Tap(kStock);
+  Player().AddPlayNum(/*is_challenge=*/false);
+  Player().Set3CardPattern(true);
+
+  EventManager::Dispatch(VHEventType::GameLayerReplay, true);
+  EXPECT_EQ(PilesOf(CurrentHand()), dealt);
+  EXPECT_FALSE(CurrentHand().m_b3CardPattern);
+
+  EventManager::Dispatch(VHEventType::GameLayerReplay, false);
+  WaitAtTable();
+  EXPECT_TRUE(CurrentHand().m_b3CardPattern);
+  EXPECT_EQ(TextOf("GameLayer/m_pTextLv"), "Lv_10002");
+  ExpectTableShowsHand();
+
+  std::vector<std::string> events = LoggedEvents();
+  std::erase_if(events, [](const std::string& event) { return !event.starts_with("level_"); });
+  EXPECT_THAT(events, ElementsAre("level_start level_name=level_1", "level_end Level_Failed=level_1 level_name=level_1",
+                                  "level_start level_name=level_1", "level_start level_name=level_10002"));
+}
+
+TEST_F(Table, ALevelWithoutADealGivesAnEmptyTableThatStillTakesTaps) {
+  StartAtTable([] { Player().SetLevelId(1700); });
+  for (const char* target : {kStock, kUndo, kWand}) TapAndSettle(target);
+  EXPECT_THAT(PilesOf(CurrentHand()), testing::Each(IsEmpty()));
+  EXPECT_EQ(Player().GetMagicNum(), 3);
+}
+
+TEST_F(Table, ATapOnTheBareTableHidesTheBarAndAnotherBringsItBack) {
+  StartAtTable();
+  for (const bool shown : {false, true}) {
+    Tap("0,-200");
+    Wait(0.6);
+    EXPECT_EQ(IsShowing(kUndo), shown);
+  }
+}
+
+TEST_F(Table, EachCardOfTheLongestColumnShowsItsRankAndCanBeReached) {
+  StartAtTable();
+  LayTable(LongestColumn());
+  ExpectTableShowsHand();
+  for (const std::string& card : Pile(6)) {
+    if (!card.starts_with('#')) LocateCard(card);
+  }
+  const Node& last = CurrentTable().GetCardSprite(CurrentHand().Top(piles::kColumns.back()))->GetNode();
+  EXPECT_GE(last.CanvasBounds().min.y, GameLayer::Current()->m_pBottomLayer->CanvasBounds().max.y);
+}
+
+}  // namespace
