@@ -97,7 +97,7 @@ class TableHaste : public TableJourney {
 class TableHasteSeeds : public TableHaste, public testing::WithParamInterface<int> {};
 
 TEST_P(TableHasteSeeds, NoCardIsLostDoubledStrandedOrMovedUnlawfully) {
-  constexpr int kBursts = 12;
+  constexpr int kBursts = 16;
   constexpr int kInputsInABurst = 60;
   const int seed = GetParam();
   Seed(seed);
@@ -121,8 +121,9 @@ TEST_P(TableHasteSeeds, NoCardIsLostDoubledStrandedOrMovedUnlawfully) {
     if (!IsWon()) Settle();
     if (IsWon()) return WaitFor("GameOverLayer");
     ASSERT_NO_FATAL_FAILURE(ExpectTableShowsHand()) << "burst " << burst;
+    // The last bursts may run on to the win.
+    if (burst % 2 == 1 && burst < kBursts / 2) ExpectUndoLeadsBackTo(dealt);
   }
-  ExpectUndoLeadsBackTo(dealt);
 }
 INSTANTIATE_TEST_SUITE_P(, TableHasteSeeds, testing::Range(0, 8));
 

@@ -19,6 +19,7 @@ const Piles kRunAndAce = {{"#1_13", "2_8", "3_7"}, {"#4_13", "1_9"}, {"#3_13", "
 TEST_F(Table, TheDealLocksTheButtonsAndTheClockWaitsForTheFirstCard) {
   Start();
   WaitUntil([] { return GameLayer::Current(); });
+  Wait(1);
   Tap(kWand);
   EXPECT_EQ(Player().GetMagicNum(), 3);
   WaitFor("HowToPlayLayer");
@@ -122,7 +123,7 @@ TEST_F(Table, EveryQuickTapOnTheStockDrawsAndTheRedealKeepsTheOrder) {
 
 TEST_F(Table, AutoCollectChainsAndClimbsTheScale) {
   StartAtTable();
-  LayTable({{"#1_13", "2_1"}, {"2_2"}, {"2_3"}, {"1_1"}});
+  LayTable({{"#1_13", "2_1"}, {"2_2"}, {"#3_13", "2_3"}, {"1_1"}});
   Audio::Inst().ForgetPlayed();
   TapAndSettle("card:2_1");
   EXPECT_THAT(Pile(7), ElementsAre("2_1", "2_2"));

@@ -4,7 +4,9 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "events/merge/merge_data.h"
 #include "frame/player/user_data.h"
 #include "frame/text/game_text.h"
 #include "game/rules/game_data.h"
@@ -19,6 +21,11 @@ constexpr float kPauseAfterCelebration = 0.5f;
 constexpr float kTipPopSeconds = 0.6f;
 constexpr float kTipHoldSeconds = 1.27f;
 
+// In this order: the travel series, the daily challenge, the prize wheel, the dig, the piñata, the merge board.
+void CompleteLevelInEvents() {
+  if (MergeData::IsActivityOpen()) MergeData::Instance().CompleteLevel();
+}
+
 }  // namespace
 
 void GameLayer::GameLayerGameOverDelegate() {
@@ -29,6 +36,7 @@ void GameLayer::GameLayerGameOverDelegate() {
   hand.m_eGameState = DataConstant::kGameStateType_Win;
   hand.m_bIsLock = true;
   hand.AddScoreNum(scoring::WinBonus(hand.m_nMoveNum));
+  CompleteLevelInEvents();
   m_pGameTopLayer->UpdateData();
   m_pBtn_Help->SetActive(false);
   if (m_bIShowBottomLayer) SlideBottomLayer(false);
