@@ -24,7 +24,8 @@ class TableHaste : public TableJourney {
     return card ? CurrentTable().GetCardSprite(card)->GetNode().CanvasPosition() + Vec2(0, 60) : Vec2();
   }
   static Vec2 DropOn(int pile) {
-    return CurrentTable().GetLastCardPosOfStackIndex(static_cast<PileId>(pile)) * kCanvasUnitsPerWorldUnit + Vec2(0, 60);
+    return CurrentTable().GetLastCardPosOfStackIndex(static_cast<PileId>(pile)) * kCanvasUnitsPerWorldUnit +
+           Vec2(0, 60);
   }
   static Vec2 PlaceOf(const Ref<Button>& button) { return button->GetNode().CanvasPosition(); }
 
@@ -42,7 +43,8 @@ class TableHaste : public TableJourney {
 
   void FollowHint() {
     GameData& hand = CurrentHand();
-    if (!hand.CheckHintCard() || piles::IsStockOrWaste(hand.m_eHintTargetIndex)) return Poke(DropOn(piles::kStock));
+    if (!hand.CheckHintCard() || piles::IsStockOrWaste(hand.m_eHintTargetIndex))
+      return Poke(DropOn(piles::kStock));
     const Vec2 grip = GripOf(hand.m_pHintList.front().get());
     Roll(2) ? Poke(grip) : Fling(grip, DropOn(hand.m_eHintTargetIndex));
   }

@@ -74,7 +74,8 @@ TEST_F(Table, ADraggedRunStaysUnderThePointerAndNoDropFallsBetweenColumns) {
   StartAtTable();
   LayTable(kRunAndAce);
   const Vec2 grip = LocateCard("2_8");
-  const Vec2 seven = CurrentTable().GetCardSprite(CurrentHand().Top(piles::kColumns[0]))->GetNode().CanvasPosition();
+  const Vec2 seven =
+      CurrentTable().GetCardSprite(CurrentHand().Top(piles::kColumns[0]))->GetNode().CanvasPosition();
   const Vec2 way{55, -300};  // just nearer to the next column than to its own
   Input::Inst().Press(grip);
   Input::Inst().Move(grip + way);
@@ -222,7 +223,8 @@ TEST_F(Table, ReplayDealsTheHandsOwnLevelAndANewDealFollowsTheSetting) {
 
   std::vector<std::string> events = LoggedEvents();
   std::erase_if(events, [](const std::string& event) { return !event.starts_with("level_"); });
-  EXPECT_THAT(events, ElementsAre("level_start level_name=level_1", "level_end Level_Failed=level_1 level_name=level_1",
+  EXPECT_THAT(events, ElementsAre("level_start level_name=level_1",
+                                  "level_end Level_Failed=level_1 level_name=level_1",
                                   "level_start level_name=level_1", "level_start level_name=level_10002"));
 }
 

@@ -14,6 +14,7 @@
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
 #include "game/rules/game_data.h"
+#include "game/screens/game_over_layer.h"
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "game/table/hint_card_sprite.h"
@@ -209,6 +210,10 @@ void GameLayer::SecureProgress() {
   const bool is_unpaid = win_stage_ != WinStage::kNone && win_stage_ != WinStage::kHandedOver;
   if (m_bIsDismiss || (!magic_move_ && !is_unpaid)) return;
   MakeMagicMove();
-  if (is_unpaid) RecordWin();
+  if (is_unpaid) {
+    RecordWin();
+    GameOverLayer::PayWin(*m_pGameData);
+    win_stage_ = WinStage::kHandedOver;
+  }
   UserData::Instance().SaveData();
 }

@@ -124,6 +124,7 @@ class GameLayer : public VHLayer {
   void CutCelebrationShort();
   void ShowGameOverLayer();
   void RecordWin();
+  void HandOver(const AssetHandle<Template>& layout);
 
   // game_layer_effects.cpp
   void GameLayerShowCollectCardsDelegate(PileId pile);

@@ -12,6 +12,7 @@
 #include "game/rules/game_data.h"
 #include "game/rules/scoring.h"
 #include "game/screens/game_layer.h"
+#include "game/screens/game_over_layer.h"
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 
@@ -21,7 +22,8 @@ constexpr float kPauseAfterCelebration = 0.5f;
 constexpr float kTipPopSeconds = 0.6f;
 constexpr float kTipHoldSeconds = 1.27f;
 
-// In this order: the travel series, the daily challenge, the prize wheel, the dig, the piñata, the merge board.
+// In this order: the travel series, the daily challenge, the prize wheel, the dig, the piñata, the merge
+// board.
 void CompleteLevelInEvents() {
   if (MergeData::IsActivityOpen()) MergeData::Instance().CompleteLevel();
 }
@@ -84,7 +86,15 @@ void GameLayer::ShowGameOverLayer() {
   achieveTipSeq.Kill();
   m_pWinAchieveTipObj->Hidden();
   RecordWin();
+  LoadAssetAsync<Template>(TemplatePathOf(ELayerName::GameOverLayer), *this,
+                           [this](const AssetHandle<Template>& layout) { HandOver(layout); });
+}
+
+// The game-over screen takes this one's place, outside the layer stack.
+void GameLayer::HandOver(const AssetHandle<Template>& layout) {
   win_stage_ = WinStage::kHandedOver;
+  if (Node* screen = Instantiate(layout, *GetNode().Parent()))
+    screen->Stretch().Get<GameOverLayer>()->Init(m_pGameData);
   m_pGameData->m_bPauseTime = true;
   LayerDismiss();
 }

@@ -1,6 +1,8 @@
 // What the game screen looks like.
 
 #include "engine/assets/template.h"
+#include "engine/motion/tween_animation.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
 #include "frame/kit/kit.h"
 #include "game/screens/game_layer.h"
@@ -123,6 +125,7 @@ void BuildGameLayer(Node& root) {
   layer.m_pCollectCards = screen.Group("m_pCollectCards");
   layer.m_pMagicStickAnimation = screen.Clip("m_pMagicStickAnimation", "Table/magic_stick");
   AddAchieveTip(layer);
+  root.Add<TweenAnimation>().Add("GameLayer_Hide", FadeTo(root, 0, VHLayer::kHideSeconds));
 }
 
 void RegisterScoreText(const char* path, const kit::Style& style) {
