@@ -82,7 +82,7 @@ void GameOverLayer::ShowResults() {
 void GameOverLayer::OnShow() {
   AudioManager::Instance().PlaySound(sound::kGameSuccessWow);
   const bool knows_doubling = MainRecord().m_bDidShowGameOverDoubleGuide;
-  m_pAdBtnLogo->SetActive(knows_doubling);
+  if (!knows_doubling) m_pAdBtnLogo->SetSprite("SpriteAtlas/Kit/coins_1");  // no video this time
   m_pDoubleGuideSpine->SetActive(!knows_doubling);
   ShowEventBadges();
   StartRoutine(*this, Celebrate());

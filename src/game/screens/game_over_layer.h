@@ -26,7 +26,8 @@ class GameOverLayer : public VHLayer {
 
   Ref<Button> m_pBtnClose;
   Ref<Button> m_pBtnAd;
-  Ref<Node> m_pAdBtnLogo, m_pDoubleGuideSpine;
+  Ref<Image> m_pAdBtnLogo;
+  Ref<Node> m_pDoubleGuideSpine;
   Ref<Text> m_pTextTime, m_pTextMove, m_pTextScore, m_pTextBestScore, m_pTextGoldNum;
   Ref<Text> m_pTextTimeDec, m_pTextMoveDec, m_pTextScoreDec, m_pTextBeat;
   Ref<Node> m_pBeatNode;

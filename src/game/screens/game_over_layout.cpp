@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
 #include "frame/kit/kit.h"
@@ -15,6 +17,10 @@ constexpr float kPrizesAt = 2.3f;
 constexpr float kBadgesAt = 2.6f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kButtonsAt = GameOverLayer::kOpeningSeconds - kPopSeconds;
+
+constexpr float kPrizesWidth = 510;
+constexpr float kGoldWidth = 274;
+constexpr float kBadgeWidth = 116;
 
 constexpr kit::Style kValue = kit::kHeading.Right().OneLine();
 constexpr kit::Place kValuePlace = kit::Right(-110, 2, 170);
@@ -65,15 +71,16 @@ void AddResults(GameOverLayer& layer, kit::Panel board) {
 }
 
 void AddPrizes(GameOverLayer& layer, kit::Panel board) {
-  const kit::Panel row =
-      board.Frame("Well", "well", kit::Bottom(0, 100, 530, 164)).Row("Prizes", kit::Fill(), 8);
+  const kit::Panel velvet = board.Frame("Velvet", "SpriteAtlas/GameOver/velvet", kit::Bottom(0, 102));
+  const kit::Panel row = velvet.Row("Prizes", kit::Fill(), 0);
   layer.prizes = row;
-  const kit::Panel gold = row.Group("Gold", {0, 0, 150, 150});
-  gold.Rays("Rays", {0, 6, 220});
-  layer.m_pTextGoldNum = gold.Reward("m_pTextGoldNum", "coins_2", {}, {0, 6, 156});
-  gold.Twinkle("Twinkle", {0, 10, 190});
+  const kit::Panel gold = row.Group("Gold", {0, 0, kGoldWidth, 150});
+  gold.Rays("Rays", {-62, 0, 190});
+  gold.Picture("Coins", "coins_2", {-62, 8, 156});
+  gold.Twinkle("Twinkle", {-62, 6, 190});
+  layer.m_pTextGoldNum = gold.Label("m_pTextGoldNum", {}, kit::kTitle.Sized(68).OneLine(), {72, 0, 130});
   layer.m_pAddGoldEffect =
-      gold.Clip("m_pAddGoldEffect", "Popups/gold_burst").PlayOnShow("play").GetNode().Hidden();
+      gold.Clip("m_pAddGoldEffect", "Popups/gold_burst", {-62, 0}).PlayOnShow("play").GetNode().Hidden();
   PopIn(gold, kPrizesAt);
 }
 
@@ -82,9 +89,9 @@ void AddButtons(GameOverLayer& layer, kit::Panel screen) {
   const kit::Panel pulsing = offer.Group("Pulse");
   kit::Pulse(pulsing, 1.04f);
   layer.m_pBtnAd = pulsing.Button("m_pBtnAd", txt::kClaimDouble, {kit::kAmber, "video"}, {0, 0, 420, 108});
-  layer.m_pAdBtnLogo = kit::IconOf(*layer.m_pBtnAd).GetNode();
+  layer.m_pAdBtnLogo = kit::IconOf(*layer.m_pBtnAd);
   layer.m_pDoubleGuideSpine =
-      offer.Clip("m_pDoubleGuideSpine", "Popups/double_guide", {172, -6}, "loop").GetNode();
+      offer.Clip("m_pDoubleGuideSpine", "Popups/double_guide", {150, -4}, "loop").GetNode();
   PopIn(offer, kButtonsAt - 0.1f);
 
   const kit::Panel claim = screen.Group("Claim", {0, -482, 280, 88});
@@ -95,13 +102,12 @@ void AddButtons(GameOverLayer& layer, kit::Panel screen) {
 }  // namespace
 
 void GameOverLayer::ShowEventBadge(const std::string& name, std::string_view sprite, int amount) {
-  constexpr int kRoomyCount = 3;  // more badges than these are drawn smaller
-  const kit::Panel badge = kit::Panel(*prizes).Group(name, {0, 0, 116, 130});
+  const kit::Panel badge = kit::Panel(*prizes).Group(name, {0, 0, kBadgeWidth, 130});
   badge.Reward(name + "Num", sprite, amount > 0 ? "+" + std::to_string(amount) : "",
                {0, amount > 0 ? 0 : -8, 120});
-  const int count = prizes->ChildCount() - 1;
-  if (count > kRoomyCount) prizes->SetScale(0.8f);
-  PopIn(badge, kBadgesAt + 0.15f * static_cast<float>(count - 1));
+  const auto count = static_cast<float>(prizes->ChildCount() - 1);
+  prizes->SetScale(std::min(1.0f, kPrizesWidth / (kGoldWidth + kBadgeWidth * count)));
+  PopIn(badge, kBadgesAt + 0.15f * (count - 1));
 }
 
 void BuildGameOverLayer(Node& root) {

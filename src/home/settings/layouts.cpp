@@ -49,8 +49,8 @@ void AddWinSummary(StatisticsLayer& layer, kit::Panel well) {
 
   const auto add_count = [&](const std::string& name, int key, std::string_view icon, int y) -> Text& {
     const kit::Panel card = well.Frame(name + "Card", "row", {132, y, 276, 128});
-    card.Picture("Icon", icon, kit::Left(52, 22, 62));
-    card.Label("Caption", key, kit::kNote.OneLine(), {0, -32, 250});
+    card.Picture("Icon", icon, kit::Left(56, 21, 66));
+    card.Label("Caption", key, kit::kNote.OneLine(), {0, -29, 250});
     return card.Label(name, {}, kit::kHeading.Sized(44).OneLine(), {34, 22, 164});
   };
   layer.m_pText_WinNum = add_count("m_pText_WinNum", txt::kGamesWon, "cup", 64);

@@ -17,11 +17,13 @@ def solid(d):
 
 # Each sign takes the colour of its tile, for what is cut out of it.
 def cloud(cut):
-    return solid("M-11 13A9.5 9.5 0 0 1-12-5A13 13 0 0 1 12.5-3A8 8 0 0 1 12 13Z") + stroke("M0 9V-4M-5.5 1L0-4.5L5.5 1", cut, 3.2)
+    return (solid("M-11 13A9.5 9.5 0 0 1-12-5A13 13 0 0 1 12.5-3A8 8 0 0 1 12 13Z")
+            + stroke("M0 9V-4M-5.5 1L0-4.5L5.5 1", cut, 3.2))
 
 
 def music(_):
-    return ellipse(-11, 13, 7, 5.5, WHITE) + ellipse(9, 9, 7, 5.5, WHITE) + pen("M-5.5 12V-11M14.5 8V-15", 3) + solid("M-6-13L15-18V-11L-6-6Z")
+    return (ellipse(-11, 13, 7, 5.5, WHITE) + ellipse(9, 9, 7, 5.5, WHITE) + pen("M-5.5 12V-11M14.5 8V-15", 3)
+            + solid("M-6-13L15-18V-11L-6-6Z"))
 
 
 def sound(_):
@@ -34,7 +36,8 @@ def three_cards(cut):
 
 
 def left_hand(_):
-    return pen("M-11 4V-9M-4.5 2V-15M2 2V-17M8.5 2V-13M9 12L17 1", 5.2) + solid("M-12.600 1H10V11Q7 19-2 19Q-12.600 19-12.600 8Z")
+    return (pen("M-11 4V-9M-4.5 2V-15M2 2V-17M8.5 2V-13M9 12L17 1", 5.2)
+            + solid("M-12.6 1H10V11Q7 19-2 19Q-12.6 19-12.6 8Z"))
 
 
 def bolt(_):
@@ -42,7 +45,8 @@ def bolt(_):
 
 
 def bulb(cut):
-    return solid("M-6 8C-6 3-12 1-12-7A12 12 0 0 1 12-7C12 1 6 3 6 8Z") + pen("M-5 13H5M-2.5 18H2.5", 3.2) + stroke("M-7-7Q-7-13-1-14", cut, 2)
+    return (solid("M-6 8C-6 3-12 1-12-7A12 12 0 0 1 12-7C12 1 6 3 6 8Z") + pen("M-5 13H5M-2.5 18H2.5", 3.2)
+            + stroke("M-7-7Q-7-13-1-14", cut, 2))
 
 
 def scholar(cut):
@@ -51,7 +55,8 @@ def scholar(cut):
 
 
 def globe(_):
-    return circle(0, 0, 17, stroke=WHITE, stroke_width=3.2) + pen("M0-17C-11-8-11 8 0 17C11 8 11-8 0-17M-15-6H15M-15 6H15", 2.6)
+    return (circle(0, 0, 17, stroke=WHITE, stroke_width=3.2)
+            + pen("M0-17C-11-8-11 8 0 17C11 8 11-8 0-17M-15-6H15M-15 6H15", 2.6))
 
 
 def book(cut):
@@ -67,11 +72,13 @@ def bag(cut):
 
 
 def shield(cut):
-    return solid("M0-18Q7-13 15-13C16 4 11 13 0 19C-11 13-16 4-15-13Q-7-13 0-18Z") + circle(0, -3, 4.5, cut) + stroke("M0 0V7", cut, 4)
+    return (solid("M0-18Q7-13 15-13C16 4 11 13 0 19C-11 13-16 4-15-13Q-7-13 0-18Z") + circle(0, -3, 4.5, cut)
+            + stroke("M0 0V7", cut, 4))
 
 
 def sliders(cut):
-    return [[pen(f"M-17 {y}H17", 3), circle(x, y, 5.5, WHITE, stroke=cut, stroke_width=2)] for x, y in ((7, -12), (-7, 0), (3, 12))]
+    return [[pen(f"M-17 {y}H17", 3), circle(x, y, 5.5, WHITE, stroke=cut, stroke_width=2)]
+            for x, y in ((7, -12), (-7, 0), (3, 12))]
 
 
 def paper(cut):
@@ -83,7 +90,8 @@ def power(_):
 
 
 def copy(cut):
-    return rect(-15, -17, 22, 26, r=4, stroke=WHITE, stroke_width=3) + rect(-8, -10, 25, 29, WHITE, 5, stroke=cut, stroke_width=2)
+    return (rect(-15, -17, 22, 26, r=4, stroke=WHITE, stroke_width=3)
+            + rect(-8, -10, 25, 29, WHITE, 5, stroke=cut, stroke_width=2))
 
 
 TILES = {
@@ -104,9 +112,11 @@ def tile(sign, tone):
 
 def hourglass():
     outline = "M-28-46C-28-14-6-10-6 0S-28 14-28 46H28C28 14 6 10 6 0S28-14 28-46Z"
-    sand = clip(path(outline, WHITE), path("M-30-26H30L0 3ZM-32 46Q-12 24 0 20Q12 24 32 46Z", linear(AMBER.light, AMBER.base)),
+    sand = clip(path(outline, WHITE),
+                path("M-30-26H30L0 3ZM-32 46Q-12 24 0 20Q12 24 32 46Z", linear(AMBER.light, AMBER.base)),
                 line(0, 0, 0, 24, AMBER.base, 2.5))
-    ends = [rect(-38, y, 76, 13, linear(WOOD.light, WOOD.base), 6, stroke=WOOD.line, stroke_width=2.5) for y in (-57, 44)]
+    ends = [rect(-38, y, 76, 13, linear(WOOD.light, WOOD.base), 6, stroke=WOOD.line, stroke_width=2.5)
+            for y in (-57, 44)]
     return [path(outline, across("#ffffff", "#c9e8fb")), sand, stroke(outline, GREY.dark, 3), ends]
 
 

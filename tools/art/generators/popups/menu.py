@@ -9,8 +9,8 @@ ATLAS = "SpriteAtlas/Menu"
 
 
 def replay():
-    return stroke("M-15-13A20 20 0 1 1-20 4", WHITE, 8) + polygon([(-24, -24), (-24, -4), (-4, -6)], WHITE, stroke=WHITE,
-                                                                   stroke_width=3)
+    tip = polygon([(-24, -24), (-24, -4), (-4, -6)], WHITE, stroke=WHITE, stroke_width=3)
+    return stroke("M-15-13A20 20 0 1 1-20 4", WHITE, 8) + tip
 
 
 def new_deal():
@@ -27,7 +27,8 @@ def teacup():
     saucer = ellipse(0, 44, 72, 15, linear(WHITE, "#cfdbe6"), stroke="#8fa3b8", stroke_width=2)
     ear = stroke("M44-16C80-24 78 20 36 22", TEAL.line, 13) + stroke("M44-16C80-24 78 20 36 22", TEAL.base, 8)
     bowl = path("M-50-28C-50 18-32 44 0 44S50 18 50-28Z", china, stroke=TEAL.line, stroke_width=2.5)
-    tea = ellipse(0, -28, 50, 12, WHITE, stroke=TEAL.line, stroke_width=2.5) + ellipse(0, -26, 42, 8, linear(WOOD.dark, WOOD.light))
+    tea = (ellipse(0, -28, 50, 12, WHITE, stroke=TEAL.line, stroke_width=2.5)
+           + ellipse(0, -26, 42, 8, linear(WOOD.dark, WOOD.light)))
     return [halo(0, 54, 86, BLACK, 0.3, ry=14), saucer, ear, bowl, tea, suit("spade", 0, 12, 30, GOLD.light),
             stroke("M-39-8Q-37 14-26 26", WHITE, 4, opacity=0.55)]
 

@@ -9,6 +9,7 @@ from . import cards
 ATLAS = "SpriteAtlas/HowToPlay"
 WIDTH, HEIGHT = 560, 420
 FACE_STEP, BACK_STEP = 46, 18
+COLUMN_TOP = 90
 MOVE_SECONDS, REST_SECONDS = 1.7, 1.3
 
 
@@ -20,7 +21,7 @@ class Move(NamedTuple):
     end: tuple
 
 
-def column(x, *names, top=110):
+def column(x, *names, top=COLUMN_TOP):
     """Gives the placed cards, and the place of the next one."""
     placed, y = [], top
     for name in names:
@@ -31,20 +32,20 @@ def column(x, *names, top=110):
 
 def foundations():
     piles = [(name, -192 + 128 * i, 104) for i, name in enumerate(("spade_1", "heart_1", "club_1", "slot_A"))]
-    row = [("heart_13", 192, -104), ("dots", 100, -104), ("heart_4", 8, -104)]
-    return piles + row, [Move([f"heart_{rank}"], (x, -104), (-64, 104)) for rank, x in ((2, -192), (3, -92))]
+    row = [("heart_13", 192, -104), ("dots", 64, -104)]
+    return piles + row, [Move([f"heart_{rank}"], (x, -104), (-64, 104)) for rank, x in ((2, -192), (3, -64))]
 
 
 def empty_column():
-    left, king = column(-170, "back", "back", "back")
-    right, _ = column(170, "back", "back", "diamond_9", "club_8", "heart_7")
-    return left + right + [("slot_K", 0, 110)], [Move(["spade_13"], king, (0, 110))]
+    left, king = column(-156, "back", "back", "back", "back", "back")
+    right, _ = column(156, "back", "back", "club_10", "diamond_9", "club_8", "heart_7")
+    return left + right + [("slot_K", 0, COLUMN_TOP)], [Move(["spade_13"], king, (0, COLUMN_TOP))]
 
 
 def alternating():
-    left, eight = column(-170, "back", "back")
+    left, eight = column(-156, "back", "back")
     middle, (x, y) = column(0, "back", "spade_10", "diamond_9")
-    right, seven = column(170, "back", "back", "back")
+    right, seven = column(156, "back", "back", "back")
     return left + middle + right, [Move(["club_8"], eight, (x, y)), Move(["heart_7"], seven, (x, y - FACE_STEP))]
 
 
@@ -59,7 +60,8 @@ def _move_lines(name, move, begin):
     way = f"{to_x - x},{to_y - y}"
     parts = [f"part {name} at={x},{y} in=moving"]
     parts += [f"part {name}_{i} {card} in={name} at=0,{-FACE_STEP * i}" for i, card in enumerate(move.run)]
-    parts += [f"part {name}_hand SpriteAtlas/Kit/hand at={x + 22},{y + 12} scale=0.75 opacity=0"]
+    grip = 12 if len(move.run) > 1 else -50  # a run is held by the strip of its first card
+    parts += [f"part {name}_hand SpriteAtlas/Kit/hand in=table at={x + 28},{y + grip} scale=0.75 opacity=0"]
 
     def keys(*pairs):
         return " ".join(f"{begin + time:.2f}:{value}" for time, value in pairs)
@@ -70,9 +72,11 @@ def _move_lines(name, move, begin):
                    f"{name}_hand opacity {keys((0.1, 0), (0.35, 1), (1.45, 1), (1.7, 0))}"]
 
 
-def page_clip(still, moves):
+def page_clip(still, moves, zoom):
     seconds = MOVE_SECONDS * len(moves) + REST_SECONDS
-    parts = [f"part still{i} {name} at={x},{y}" for i, (name, x, y) in enumerate(still)] + ["part moving"]
+    parts = [f"part table scale={zoom}",
+             *(f"part still{i} {name} in=table at={x},{y}" for i, (name, x, y) in enumerate(still)),
+             "part moving in=table"]
     motions = [f"moving opacity 0:0 0.15:1 {seconds - 0.25:.2f}:1 {seconds:.2f}:0"]
     for i, move in enumerate(moves):
         more_parts, more_motions = _move_lines(f"run{i}", move, i * MOVE_SECONDS)
@@ -96,12 +100,14 @@ def picture(name):
 
 def emit(out):
     names = set()
-    for number, page in enumerate((foundations, empty_column, alternating, whole_run), start=1):
+    pages = ((foundations, 1), (empty_column, 1.14), (alternating, 1.14), (whole_run, 1.14))
+    for number, (page, zoom) in enumerate(pages, start=1):
         still, moves = page()
         names.update(name for name, _, _ in still)
         names.update(name for move in moves for name in move.run)
-        out.clip(f"Popups/rule_{number}", page_clip(still, moves))
+        out.clip(f"Popups/rule_{number}", page_clip(still, moves, zoom))
     for name in sorted(names):
-        out.sprite(ATLAS, name, *cards.SIZE, picture(name), centred=True)
+        out.sprite(ATLAS, name, *cards.SIZE, picture(name), centred=True, scale=2.5)
     felt = radial(FELT, mix(FELT, FELT_DARK, 0.75), centre=(0.5, 0.4), radius=0.8)
-    out.sprite(ATLAS, "felt", WIDTH + 8, HEIGHT + 8, rect(2, 2, WIDTH + 4, HEIGHT + 4, felt, 22, stroke=FELT_DARK, stroke_width=4))
+    out.sprite(ATLAS, "felt", WIDTH + 8, HEIGHT + 8,
+               rect(2, 2, WIDTH + 4, HEIGHT + 4, felt, 22, stroke=FELT_DARK, stroke_width=4))

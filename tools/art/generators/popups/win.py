@@ -34,11 +34,21 @@ def rosette():
 
 def moves():
     arrow = "M-26 44Q8 62 36 36M20 33L38 33L38 51"
-    return shadow(at(-20, -8, cards.back(), scale=0.52, rotate=-14), at(16, -12, cards.face("heart", 1), scale=0.52, rotate=10),
+    return shadow(at(-20, -8, cards.back(), scale=0.52, rotate=-14),
+                  at(16, -12, cards.face("heart", 1), scale=0.52, rotate=10),
                   stroke(arrow, "#135f1d", 15), stroke(arrow, "#6fdc4b", 9), radius=1.6, dy=2)
 
 
+def velvet():
+    """The cushion that the prizes lie on."""
+    cloth = radial("#3f7fe0", "#1d4699", "#142d6b", centre=(0.5, 0.55), radius=0.75)
+    inset = rect(5, 5, 524, 30, linear((BLACK, 0.35), (BLACK, 0)), 20)
+    return [rect(2, 2, 530, 162, cloth, 24), inset,
+            rect(2.5, 2.5, 529, 161, r=24, stroke=linear(GOLD.base, GOLD.light), stroke_width=5)]
+
+
 def emit(out):
+    out.sprite(ATLAS, "velvet", 534, 166, velvet())
     out.sprite(ATLAS, "cup", 270, 270, shadow(at(7, 4, cup(), scale=2), dy=5, radius=4))
     out.sprite(ATLAS, "laurel", 200, 280, laurel())
     out.sprite(ATLAS, "rosette", 136, 136, rosette(), centred=True)

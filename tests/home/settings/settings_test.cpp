@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "drive/targets.h"
+#include "engine/platform/application.h"
+#include "engine/platform/url_opener.h"
+#include "engine/scene/node.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/layer_name.h"
+#include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
+#include "support/journey.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Settings : public Journey {
+ protected:
+  static UserData& Player() { return UserData::Instance(); }
+
+  void OpenFromHome(const std::string& button, const std::string& screen) {
+    WaitAtHome();
+    Tap("HomeLayer/" + button);
+    WaitFor(screen);
+  }
+  void OpenSettings() {
+    StartAtHome();
+    OpenFromHome("m_pSetBtn", "SetLayer");
+  }
+  void ScrollToEnd() {
+    Drag("0,-450", "0,450");
+    Wait(2);
+  }
+  void Enter(const std::string& input, const std::string& text) {
+    Tap("TestLayer/" + input);
+    Type(text);
+  }
+  std::vector<std::string> Statistics() {
+    std::vector<std::string> values;
+    for (const std::string name : {"WinNum", "AllNum", "WinPercent", "MinimumTime", "AverageWinTime",
+                                   "MinimumSteps", "AverageWinSteps"}) {
+      values.push_back(TextOf("StatisticsLayer/m_pText_" + name));
+    }
+    return values;
+  }
+};
+
+TEST_F(Settings, EachSwitchFlipsItsOwnSettingWhichOutlivesARestart) {
+  const std::pair<std::string, bool (UserData::*)() const> switches[] = {
+      {"m_pSoundItem", &UserData::GetIsBackgroundMusic},
+      {"m_pEffectItem", &UserData::GetIsEffect},
+      {"m_p3CardItem", &UserData::Get3CardSetPattern},
+      {"m_pLeftItem", &UserData::GetLeftHanded},
+      {"m_pQuickCollectionItem", &UserData::GetQuickCollection},
+      {"m_pAutoHintItem", &UserData::GetAutoHint},
+      {"m_pIQItem", &UserData::GetIQState}};
+  const auto values = [&] {
+    std::vector<bool> all;
+    for (const auto& [row, get] : switches) all.push_back((Player().*get)());
+    return all;
+  };
+  OpenSettings();
+  std::vector<bool> expected = values();
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const std::string row = "SetLayer/" + switches[i].first;
+    Tap(row);
+    expected[i].flip();
+    EXPECT_EQ(values(), expected) << row;
+    EXPECT_EQ(FindNodes(row).at(0)->Find("m_pOn")->IsActive(), expected[i]) << row;
+  }
+  EXPECT_TRUE(ShowsText("Draw 3 will take effect in next game"));
+  EXPECT_TRUE(AudioManager::Instance().m_pBgAudioSource.IsPlaying());
+  Tap("SetLayer/m_pSoundItem");
+  expected[0].flip();
+  EXPECT_FALSE(AudioManager::Instance().m_pBgAudioSource.IsPlaying());
+
+  Restart();
+  WaitAtHome();
+  EXPECT_EQ(values(), expected);
+}
+
+TEST_F(Settings, AShortScrollFlipsNoSwitch) {
+  OpenSettings();
+  const Vec2 row = FindNodes("SetLayer/m_pLeftItem").at(0)->CanvasPosition();
+  Drag(row, row + Vec2(0, 60));
+  EXPECT_FALSE(Player().GetLeftHanded());
+}
+
+TEST_F(Settings, TheActionRowsOpenTheirScreensAndLinks) {
+  OpenSettings();
+  EXPECT_FALSE(IsShowing("SetLayer/m_pRestoreBuyItem") || IsShowing("SetLayer/m_pUIDItem"));
+  ScrollToEnd();
+  for (const auto& [row, screen] : {std::pair{"SetLayer/m_pHowToPlaytem", "HowToPlayLayer"},
+                                    {"SetLayer/m_pQuitGameItem", "QuitGameLayer"}}) {
+    Tap(row);
+    WaitFor(screen);
+    Back();
+    WaitForGone(screen);
+  }
+  for (const std::string row : {"m_pPrivacyItem", "m_pTtermsItem", "m_pSupportItem"}) Tap("SetLayer/" + row);
+  Wait(0.6);
+  EXPECT_THAT(UrlOpener::Inst().Opened(),
+              ElementsAre("https://example.com/solitaire/privacy", "https://example.com/solitaire/terms",
+                          AllOf(StartsWith("mailto:support@example.com?subject=Solitaire" +
+                                           Application::Inst().version + "%20Support&body="),
+                                HasSubstr("HeadlessDesktop"), Not(HasSubstr("+")), Not(HasSubstr("UID")))));
+}
+
+TEST_F(Settings, AChangeOfLanguageRetitlesEveryOpenScreenOnce) {
+  OpenSettings();
+  int changes = 0;
+  EventManager::Register(VHEventType::LanguageChanged, Player(), [&] { ++changes; });
+  Tap("SetLayer/m_pLanguageItem");
+  WaitFor("LanguageLayer");
+  Tap("LanguageLayer/Language1");
+  EXPECT_EQ(changes, 1);  // from the opening
+
+  Tap("LanguageLayer/Language3");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(TextOf("LanguageLayer/Title"), "Sprache");
+  EXPECT_EQ(TextOf("LanguageLayer/Language1"), "English");
+  EXPECT_FALSE(FindNodes("LanguageLayer/Language1").at(0)->Find("m_pSelet")->IsActive());
+  Tap("LanguageLayer/m_pClose");
+  WaitForGone("LanguageLayer");
+  EXPECT_EQ(TextOf("SetLayer/Title"), "Optionen");
+  EXPECT_EQ(TextOf("SetLayer/m_pSoundItem"), "Musik");
+  EXPECT_EQ(TextOf("SetLayer/pText_Language"), "Deutsch");
+}
+
+TEST_F(Settings, StatisticsShowEachModeAndResetOnlyTheOneInView) {
+  StartAtHome([] {
+    Player().GetStatisticsData(false, false).AddAllGames(3);
+    Player().SetStatisticsData(false, 4200, 59.9f, 104, false);
+    Player().SetStatisticsData(false, 3900, 7263, 127, false);
+  });
+  Player().GetStatisticsData(true, false).AddAllGames(1);
+  Player().GetStatisticsData(true, false).SetMinTimes(36000);
+  OpenFromHome("m_pStatisticsBtn", "StatisticsLayer");
+  const auto draw_one = ElementsAre("2", "3", "66.7%", "00:59", "01:01:01", "104", "115");
+  EXPECT_THAT(Statistics(), draw_one);
+
+  Tap("StatisticsLayer/m_pBtn3Card");
+  EXPECT_THAT(Statistics(), ElementsAre("0", "1", "0.0%", "10:00:00", "00:00", "0", "0"));
+  Tap("StatisticsLayer/m_pResetBtn");
+  WaitFor("WarningLayer");
+  Tap("WarningLayer/m_pBtnYes");
+  WaitForGone("WarningLayer");
+  EXPECT_THAT(Statistics(), ElementsAre("0", "0", "0.0%", "00:00", "00:00", "0", "0"));
+  Tap("StatisticsLayer/m_pBtn1Card");
+  EXPECT_THAT(Statistics(), draw_one);
+}
+
+TEST_F(Settings, TheDeveloperPanelAppliesNumbersSkipsTheRestAndWinsTheHand) {
+  StartAtTable();
+  Open(ELayerName::TestLayer);
+  Enter("m_pMagicNum", "-9");
+  Enter("m_pStartNum", "12x");
+  Enter("m_pLevelId_3", "2");
+  Enter("m_pLevelEnd", "yes");
+  Tap("TestLayer/m_pClose");
+  EXPECT_EQ(Player().GetMagicNum(), 0);
+  EXPECT_EQ(Player().GetStartsChangeNum(), 0);
+  EXPECT_EQ(Player().GetAllWinNum(), 2);
+  EXPECT_EQ(Player().GetStatisticsData(true, false).GetAllGames(), 2);
+  WaitFor("GameOverLayer");
+}
+
+}  // namespace
