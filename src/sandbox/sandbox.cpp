@@ -2,6 +2,7 @@
 
 #include "sandbox/online/database.h"
 #include "sandbox/online/providers.h"
+#include "sandbox/ads/providers.h"
 #include "sandbox/settings.h"
 #include "services/provider.h"
 #include "services/reachability.h"
@@ -23,6 +24,9 @@ void InstallProviders(const std::string& database_path) {
   InstallSignIn();
   InstallCloud();
   Provider<Reachability>::Install(std::make_unique<LocalReachability>());
+  InstallAdNetworks();
+  InstallInHouseLibrary();
+  InstallConsent();
 }
 
 }  // namespace sandbox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sandbox {
+
+void InstallAdNetworks();
+void InstallInHouseLibrary();
+void InstallConsent();
+
+}  // namespace sandbox
