@@ -1,8 +1,8 @@
 #include "sandbox/sandbox.h"
 
+#include "sandbox/ads/providers.h"
 #include "sandbox/online/database.h"
 #include "sandbox/online/providers.h"
-#include "sandbox/ads/providers.h"
 #include "sandbox/settings.h"
 #include "services/provider.h"
 #include "services/reachability.h"

@@ -47,6 +47,33 @@ void Journey::CollectReward() {
   WaitForGone("CommonRewardLayer");
 }
 
+void Journey::StartVideo(std::string_view button) {
+  WaitFor(button);
+  Tap(button);
+  WaitFor("VideoSheet");
+}
+
+void Journey::WaitOutVideo() {
+  WaitUntil([] { return FindNodes("Watching").empty(); }, "the video's result");
+}
+
+void Journey::WatchVideo(std::string_view button) {
+  StartVideo(button);
+  WaitOutVideo();
+}
+
+void Journey::AbandonVideo(std::string_view button) {
+  StartVideo(button);
+  Tap("VideoSheet/Close");
+  WaitOutVideo();
+}
+
+void Journey::CloseInterstitial() {
+  if (!IsShowing("InterstitialSheet")) return;
+  Back();
+  WaitForGone("InterstitialSheet");
+}
+
 std::string Journey::TextOf(std::string_view name) {
   for (const Node* node : FindNodes(name)) {
     for (const Text* text : node->AllInChildren<Text>()) {

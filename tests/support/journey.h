@@ -35,6 +35,13 @@ class Journey : public testing::Test, public Driver {
   // Waits for the reward screen, collects without a video, and waits until the screen has gone.
   void CollectReward();
 
+  // Waits until that video button is ready and taps it. The video is watched or left, and its result has
+  // reached the screen when these return.
+  void WatchVideo(std::string_view button);
+  void AbandonVideo(std::string_view button);
+  // One may come once the player has won three hands. Does nothing when none shows.
+  void CloseInterstitial();
+
   // Of the first visible text at or under that node.
   std::string TextOf(std::string_view name);
   bool ShowsText(std::string_view part);
@@ -42,4 +49,8 @@ class Journey : public testing::Test, public Driver {
 
   TempFolder folder;
   AppOptions options = RepeatableOptions(folder.Path());
+
+ private:
+  void StartVideo(std::string_view button);
+  void WaitOutVideo();
 };

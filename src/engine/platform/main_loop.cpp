@@ -23,10 +23,12 @@ struct MainLoop::Inbox {
 MainLoop::MainLoop() : inbox_(std::make_shared<Inbox>()) {}
 
 Action MainLoop::Prepare(const Object& owner, Action work) {
-  return std::bind_front(Open(owner, /*once=*/true, [work = std::move(work)](const std::any&) { work(); }), std::any());
+  return std::bind_front(Open(owner, /*once=*/true, [work = std::move(work)](const std::any&) { work(); }),
+                         std::any());
 }
 
-std::function<void(std::any)> MainLoop::Open(const Object& owner, bool once, std::function<void(const std::any&)> receive) {
+std::function<void(std::any)> MainLoop::Open(const Object& owner, bool once,
+                                             std::function<void(const std::any&)> receive) {
   std::erase_if(receivers_, [](const auto& each) { return !each.second.owner.IsAlive(); });
   const std::uint64_t ticket = next_ticket_++;
   receivers_[ticket] = {owner.Life(), once, std::move(receive)};

@@ -21,7 +21,8 @@ class MainLoop : public Singleton<MainLoop> {
   // The same for any number of calls, each of which brings `receive` a message.
   template <class Message>
   std::function<void(Message)> Channel(const Object& owner, std::function<void(const Message&)> receive) {
-    return Open(owner, /*once=*/false, [receive](const std::any& message) { receive(std::any_cast<const Message&>(message)); });
+    return Open(owner, /*once=*/false,
+                [receive](const std::any& message) { receive(std::any_cast<const Message&>(message)); });
   }
 
   // Runs what was posted before this call, in order.
@@ -35,7 +36,8 @@ class MainLoop : public Singleton<MainLoop> {
     std::function<void(const std::any&)> receive;
   };
 
-  std::function<void(std::any)> Open(const Object& owner, bool once, std::function<void(const std::any&)> receive);
+  std::function<void(std::any)> Open(const Object& owner, bool once,
+                                     std::function<void(const std::any&)> receive);
 
   std::shared_ptr<Inbox> inbox_;
   std::map<std::uint64_t, Receiver> receivers_;

@@ -26,10 +26,8 @@ struct AdClass {
 };
 
 constexpr AdClass kClasses[] = {
-    {"Interstitial_Native_Admob", 1, ShowSampleInterstitial},
-    {"Reward_Native_Admob", 1, ShowSampleVideo},
-    {"Interstitial_Admob", 4, ShowSampleInterstitial},
-    {"Rewardad_Admob", 4, ShowSampleVideo},
+    {"Interstitial_Native_Admob", 1, ShowSampleInterstitial}, {"Reward_Native_Admob", 1, ShowSampleVideo},
+    {"Interstitial_Admob", 4, ShowSampleInterstitial},        {"Rewardad_Admob", 4, ShowSampleVideo},
     {"NativeAds_Admob", 1, ShowSampleInterstitial, false},
 };
 
@@ -39,7 +37,8 @@ void ThrowIfBroken() {
 
 class LibraryAd final : public JavaObject, public Object {
  public:
-  LibraryAd(const AdClass& ad_class, std::shared_ptr<JavaObject> listener) : class_(ad_class), listener_(std::move(listener)) {}
+  LibraryAd(const AdClass& ad_class, std::shared_ptr<JavaObject> listener)
+      : class_(ad_class), listener_(std::move(listener)) {}
 
   JavaValue Call(std::string_view method, const JavaArguments& arguments) override {
     ThrowIfBroken();
@@ -57,11 +56,15 @@ class LibraryAd final : public JavaObject, public Object {
 
  private:
   std::string Get(std::string_view getter, const JavaArguments& arguments) const {
-    if (getter == "getMediationValueByKey" && arguments.size() == 1) return "sample " + std::get<std::string>(arguments[0]);
+    if (getter == "getMediationValueByKey" && arguments.size() == 1)
+      return "sample " + std::get<std::string>(arguments[0]);
     const std::map<std::string_view, std::string> values = {
-        {"getAdUnitId", unit_id_},   {"getMediationAdapterClassName", "SampleAdapter"},
-        {"getAdSourceName", kSource}, {"getAdSourceId", "1"},
-        {"getAdSourceInstanceName", std::string(class_.name)}, {"getAdSourceInstanceId", "2"}};
+        {"getAdUnitId", unit_id_},
+        {"getMediationAdapterClassName", "SampleAdapter"},
+        {"getAdSourceName", kSource},
+        {"getAdSourceId", "1"},
+        {"getAdSourceInstanceName", std::string(class_.name)},
+        {"getAdSourceInstanceId", "2"}};
     if (!values.contains(getter)) throw JavaException(fmt::format("java.lang.NoSuchMethodError: {}", getter));
     return values.at(getter);
   }
@@ -76,8 +79,10 @@ class LibraryAd final : public JavaObject, public Object {
   }
 
   void Show() {
-    if (!std::exchange(is_loaded_, false) || Is("ad_show", "fail")) throw JavaException("The ad cannot be shown");
-    class_.show({kSource, Guard(*this, [this] { CallBack("onAdClicked"); }), Guard(*this, [this](bool) { CallBack("onAdClosed"); })});
+    if (!std::exchange(is_loaded_, false) || Is("ad_show", "fail"))
+      throw JavaException("The ad cannot be shown");
+    class_.show({kSource, Guard(*this, [this] { CallBack("onAdClicked"); }),
+                 Guard(*this, [this](bool) { CallBack("onAdClosed"); })});
     CallBack("onAdOpened");
     if (!class_.pays) return;
     const AdValue price = SamplePrice(kUsualMicros);

@@ -19,7 +19,8 @@ constexpr float kLeastBannerWidth = 680;
 template <class Kind>
 class LocalAd : public Kind {
  public:
-  LocalAd(std::string source, std::string unit_id) : source_(std::move(source)), unit_id_(std::move(unit_id)) {}
+  LocalAd(std::string source, std::string unit_id)
+      : source_(std::move(source)), unit_id_(std::move(unit_id)) {}
 
   void Load() override {
     SupplyAd(*this, unit_id_, [this](const std::optional<AdError>& error) {
@@ -42,7 +43,8 @@ class LocalAd : public Kind {
 
 class LocalBanner final : public LocalAd<BannerView> {
  public:
-  LocalBanner(std::string source, std::string unit_id, Vec2 size) : LocalAd(std::move(source), std::move(unit_id)), size_(size) {}
+  LocalBanner(std::string source, std::string unit_id, Vec2 size)
+      : LocalAd(std::move(source), std::move(unit_id)), size_(size) {}
   ~LocalBanner() override {
     if (node_) node_->Destroy();
   }
@@ -111,7 +113,9 @@ class LocalFullScreenAd final : public LocalAd<FullScreenAd> {
 template <class Network>
 class LocalAdNetwork final : public Network {
  public:
-  static void Install(const char* name) { Provider<Network>::Install(std::make_unique<LocalAdNetwork>(name)); }
+  static void Install(const char* name) {
+    Provider<Network>::Install(std::make_unique<LocalAdNetwork>(name));
+  }
   explicit LocalAdNetwork(std::string name) : name_(std::move(name)) {}
 
   void Initialize(const Object& owner, Action on_done) override {

@@ -50,9 +50,12 @@ class LocalConsent final : public ConsentService {
     Sheet& sheet = Sheet::Make("ConsentSheet");
     kit::Dialog form(sheet, {.title = "Your privacy", .height = 680, .accent = kit::kBlue});
     form.Picture("Shield", "SpriteAtlas/SampleAds/shield", kit::Top(0, -170, 200));
-    form.Label("Question", "May ads be chosen to suit you?", kit::kBody.Sized(34), kit::Top(0, -320, 560, 60));
-    form.Label("Message", "This is a sample form: nothing leaves this machine. You can change your answer in the settings.",
-               kit::kNote.Sized(28), kit::Top(0, -430, 540, 150));
+    form.Label("Question", "May ads be chosen to suit you?", kit::kBody.Sized(34),
+               kit::Top(0, -320, 560, 60));
+    form.Label(
+        "Message",
+        "This is a sample form: nothing leaves this machine. You can change your answer in the settings.",
+        kit::kNote.Sized(28), kit::Top(0, -430, 540, 150));
     const auto answer = [on_closed](bool accepted) {
       Preferences::Inst().SetInt(kAnswerKey, accepted);
       on_closed();
@@ -72,12 +75,16 @@ class FlagAdapter final : public ConsentFlagAdapter {
 };
 
 class StatusAdapter final : public ConsentStatusAdapter {
-  void SetGDPRStatus(bool consented, const std::string& version) override { Log::Info("Ad adapter: GDPR {} {}", version, consented); }
+  void SetGDPRStatus(bool consented, const std::string& version) override {
+    Log::Info("Ad adapter: GDPR {} {}", version, consented);
+  }
   void SetCCPAStatus(bool status) override { Log::Info("Ad adapter: CCPA {}", status); }
 };
 
 class MetadataAdapter final : public ConsentMetadataAdapter {
-  void SetConsentMetaData(const std::string& key, bool value) override { Log::Info("Ad adapter: {} {}", key, value); }
+  void SetConsentMetaData(const std::string& key, bool value) override {
+    Log::Info("Ad adapter: {} {}", key, value);
+  }
 };
 
 }  // namespace

@@ -44,7 +44,8 @@ struct Campaigns : Singleton<Campaigns> {
 };
 
 // A click leads nowhere, and the button says so.
-void AddCallToAction(const kit::Panel& panel, kit::Place place, const Product& product, const Action& on_click) {
+void AddCallToAction(const kit::Panel& panel, kit::Place place, const Product& product,
+                     const Action& on_click) {
   Button& button = panel.Button("LearnMore", "Learn more", product.accent, place);
   button.on_click.Add(button, [&button, on_click] {
     kit::LabelOf(button).SetText(kClicked);
@@ -60,7 +61,8 @@ Node& AddCard(const kit::Dialog& card, const SampleAd& ad, const Product& produc
   card.Label("Name", product.name, kit::kHeading.Sized(44), kit::Top(0, -518, 560, 60));
   card.Label("Slogan", product.slogan, kit::kBody.Sized(30), kit::Top(0, -570, 560, 44));
   AddCallToAction(card, kit::Top(0, -662, 360, 96), product, ad.on_click);
-  card.Label("Source", "A made-up product, served by " + ad.source, kit::kNote.Sized(21), kit::Bottom(0, 34, 580, 32));
+  card.Label("Source", "A made-up product, served by " + ad.source, kit::kNote.Sized(21),
+             kit::Bottom(0, 34, 580, 32));
   return picture;
 }
 
@@ -73,7 +75,8 @@ void LetClose(Sheet& sheet, const kit::Dialog& card, const SampleAd& ad) {
 
 }  // namespace
 
-void SupplyAd(const Object& owner, const std::string& unit_id, std::function<void(std::optional<AdError>)> on_answer) {
+void SupplyAd(const Object& owner, const std::string& unit_id,
+              std::function<void(std::optional<AdError>)> on_answer) {
   Answer(owner, "ads", [unit_id, on_answer = std::move(on_answer)](Outcome outcome) {
     if (outcome == Outcome::kOffline) return on_answer(AdError{kNetworkError, "The network is unreachable"});
     const bool is_empty = std::ranges::count(Split(ValueOf("ad_units_empty"), ' '), unit_id) > 0;
@@ -83,16 +86,19 @@ void SupplyAd(const Object& owner, const std::string& unit_id, std::function<voi
 }
 
 AdValue SamplePrice(int usual_micros) {
-  return {.micros = Campaigns::Inst().dice.Range(usual_micros / 2, usual_micros * 3 / 2), .currency_code = "USD"};
+  return {.micros = Campaigns::Inst().dice.Range(usual_micros / 2, usual_micros * 3 / 2),
+          .currency_code = "USD"};
 }
 
 Node& AddSampleBanner(const SampleAd& ad, float width) {
   const Product& product = Campaigns::Inst().Next();
-  const kit::Panel banner = kit::Panel(TopRoot()).Frame("AdBanner", product.Sprite("strip"), kit::Bottom(0, kBannerHeight / 2, width, kBannerHeight));
+  const kit::Panel banner = kit::Panel(TopRoot()).Frame(
+      "AdBanner", product.Sprite("strip"), kit::Bottom(0, kBannerHeight / 2, width, kBannerHeight));
   banner->SetDrawOrder(kBannerOrder).SetBlocksInput();
   banner.Picture("Product", product.Sprite("product"), kit::Left(52, 0, 78));
   banner.Label("Name", product.name, kit::kLight.Sized(27).Left().OneLine(), kit::Fill({104, 8, 200, 40}));
-  banner.Label("Mark", std::string(kMark) + " · " + product.slogan, kit::kLight.Sized(20).Colored(kit::kGold).Left().OneLine(), kit::Fill({104, 44, 200, 10}));
+  banner.Label("Mark", std::string(kMark) + " · " + product.slogan,
+               kit::kLight.Sized(20).Colored(kit::kGold).Left().OneLine(), kit::Fill({104, 44, 200, 10}));
   AddCallToAction(banner, kit::Right(-100, -2, 184, 72), product, ad.on_click);
   return banner.GetNode();
 }

@@ -14,7 +14,8 @@ inline constexpr float kBannerHeight = 84;
 inline constexpr float kVideoSeconds = 5;
 
 // Answers a load a moment later, by the settings.
-void SupplyAd(const Object& owner, const std::string& unit_id, std::function<void(std::optional<AdError>)> on_answer);
+void SupplyAd(const Object& owner, const std::string& unit_id,
+              std::function<void(std::optional<AdError>)> on_answer);
 // What an impression paid, around `usual_micros`.
 AdValue SamplePrice(int usual_micros);
 

@@ -27,7 +27,8 @@ void ADMediationManager::Init() {
   } else {
     AdManagerInst = std::make_unique<GoogleAdMobManager>();
   }
-  AdManagerInst->Init(std::bind_front(&ADMediationManager::OnAdPaidEventCall, this), [this] { InitSuccess(); });
+  AdManagerInst->Init(std::bind_front(&ADMediationManager::OnAdPaidEventCall, this),
+                      [this] { InitSuccess(); });
 }
 
 void ADMediationManager::InitSuccess() {
@@ -101,7 +102,9 @@ bool ADMediationManager::ShowRV(Action on_reward, Action on_failed) {
   return true;
 }
 
-bool ADMediationManager::GetAdIsShowing() const { return m_bIsInitCompleted && AdManagerInst->GetAdIsShowing(); }
+bool ADMediationManager::GetAdIsShowing() const {
+  return m_bIsInitCompleted && AdManagerInst->GetAdIsShowing();
+}
 
 void ADMediationManager::ResetAdShow() {
   if (m_bIsInitCompleted) AdManagerInst->ResetADShow();

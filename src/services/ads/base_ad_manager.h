@@ -5,7 +5,8 @@
 #include "engine/core/signal.h"
 
 // The kind of ad, its revenue in currency units, and the currency's code.
-using AdPaidCallback = std::function<void(const std::string& type, double value, const std::string& currency)>;
+using AdPaidCallback =
+    std::function<void(const std::string& type, double value, const std::string& currency)>;
 
 // What the ad facade asks of a back end.
 class IADInterface {

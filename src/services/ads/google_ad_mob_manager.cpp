@@ -30,7 +30,8 @@ void GoogleAdMobManager::Init(AdPaidCallback on_paid, Action on_ready) {
 }
 
 void GoogleAdMobManager::ReportRevenue(const char* type, const AdValue& value) const {
-  if (onPaidEventCallback) onPaidEventCallback(type, static_cast<double>(value.micros) / kMicrosPerUnit, value.currency_code);
+  if (onPaidEventCallback)
+    onPaidEventCallback(type, static_cast<double>(value.micros) / kMicrosPerUnit, value.currency_code);
 }
 
 void GoogleAdMobManager::InitializeBannerAds(Action on_loaded) {
@@ -97,7 +98,8 @@ void GoogleAdMobManager::HandleRewardedAdLoaded() {
 void GoogleAdMobManager::HandleRewardedAdFailedToLoad(const AdError& error) {
   using enum EADLoadState;
   constexpr EADLoadState kByCode[] = {Internal_Error, Invalid_Request, Network_Error, No_Fill};
-  if (error.code >= 0 && error.code < std::ssize(kByCode)) ADMediationManager::inst().SetRVLoadState(kByCode[error.code]);
+  if (error.code >= 0 && error.code < std::ssize(kByCode))
+    ADMediationManager::inst().SetRVLoadState(kByCode[error.code]);
   isRVLoading = false;
   After(*this, kCallbackDelay, [this] { RunOnce(rewardLoadFailCallback); });
 }

@@ -22,14 +22,16 @@ ConsentStatus GoogleUMPManager::GetConsentStatus() const { return Consent().Stat
 
 void GoogleUMPManager::InitUMP() {
   if (std::exchange(mIsShowingUMP, true)) return;
-  Consent().Update(/*under_age_of_consent=*/false, *this, [this](const auto& error) { OnConsentInfoUpdated(error); });
+  Consent().Update(/*under_age_of_consent=*/false, *this,
+                   [this](const auto& error) { OnConsentInfoUpdated(error); });
 }
 
 void GoogleUMPManager::OnConsentInfoUpdated(const std::optional<AdError>& error) {
   if (error) return checkInitAd();
   m_bIsInitUmp = true;
   mLastConsentStatus = GetConsentStatus();
-  Consent().LoadAndShowFormIfRequired(*this, std::bind_front(&GoogleUMPManager::OnConsentFormDismissed, this));
+  Consent().LoadAndShowFormIfRequired(*this,
+                                      std::bind_front(&GoogleUMPManager::OnConsentFormDismissed, this));
   if (Consent().CanRequestAds()) checkInitAd();
 }
 

@@ -36,7 +36,8 @@ void RewardedVideoButton::CheckRefreshView() {
 }
 
 void RewardedVideoButton::AdItemAction() {
-  if (!layer_ || layer_->m_bLock || layer_->m_bIsDismiss || (offer_.is_allowed && !offer_.is_allowed())) return;
+  if (!layer_ || layer_->m_bLock || layer_->m_bIsDismiss || (offer_.is_allowed && !offer_.is_allowed()))
+    return;
   if (offer_.is_free) return Action(offer_.on_reward)();
   const bool shows = ADMediationManager::inst().ShowRV(Guard(*this, [this] { VideoAds_Completed(); }),
                                                        Guard(*this, [this] { VideoAds_DidDismiss(); }));
@@ -77,7 +78,8 @@ RewardedVideoButton& AddVideoButton(const kit::Panel& panel, const std::string& 
   const float height = place.size.y;
   const kit::Panel loading = holder.Frame(loading_name, "button_grey", whole);
   loading.Spinner("Spinner", kit::Left(height * 0.52f, height * 0.06f, height * 0.48f));
-  loading.Label("Label", txt::kLoading, kit::kLight.Sized(std::max(height * 0.3f, 22.0f)).Outlined(kit::kGrey.outline).OneLine(),
+  loading.Label("Label", txt::kLoading,
+                kit::kLight.Sized(std::max(height * 0.3f, 22.0f)).Outlined(kit::kGrey.outline).OneLine(),
                 kit::Fill({height * 0.82f, 3, height * 0.2f, height * 0.15f}));
   loading->SetBlocksInput().Hidden();
   return holder->Add<RewardedVideoButton>(ready, loading.GetNode());

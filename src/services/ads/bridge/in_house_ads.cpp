@@ -8,7 +8,8 @@ InHouseAd::InHouseAd(std::string unit_id, std::unique_ptr<INativeAdsClient> own_
   });
   client->OnAdFailedToLoad.Add(*this, [this](const AdError& error) { OnAdFailedToLoad.Emit(error); });
   client->OnAdDidDismissFullScreenContent.Add(*this, [this] { OnAdClosed.Emit(); });
-  client->OnAdFailedToPresentFullScreenContent.Add(*this, [this](const AdError& error) { OnAdFailedToShow.Emit(error); });
+  client->OnAdFailedToPresentFullScreenContent.Add(
+      *this, [this](const AdError& error) { OnAdFailedToShow.Emit(error); });
   client->OnPaidEvent.Add(*this, [this](const AdValue& value) { OnPaidEvent.Emit(value); });
 }
 

@@ -11,12 +11,16 @@ class InHouseAd : public Object {
   bool IsLoaded() const { return isLoaded; }
 
   std::string GetAdUnitId() const { return client ? client->GetAdUnitId() : ""; }
-  std::string GetMediationAdapterClassName() const { return client ? client->GetMediationAdapterClassName() : ""; }
+  std::string GetMediationAdapterClassName() const {
+    return client ? client->GetMediationAdapterClassName() : "";
+  }
   std::string GetAdSourceName() const { return client ? client->GetAdSourceName() : ""; }
   std::string GetAdSourceId() const { return client ? client->GetAdSourceId() : ""; }
   std::string GetAdSourceInstanceName() const { return client ? client->GetAdSourceInstanceName() : ""; }
   std::string GetAdSourceInstanceId() const { return client ? client->GetAdSourceInstanceId() : ""; }
-  std::string GetMediationValueByKey(const std::string& key) const { return client ? client->GetMediationValueByKey(key) : ""; }
+  std::string GetMediationValueByKey(const std::string& key) const {
+    return client ? client->GetMediationValueByKey(key) : "";
+  }
 
   Signal<> OnAdLoaded;
   Signal<const AdError&> OnAdFailedToLoad;
@@ -45,8 +49,10 @@ struct PlainInHouseAd : InHouseAd {
 // An ad that is loaded for a group of users.
 template <class Client>
 struct GroupedInHouseAd : InHouseAd {
-  explicit GroupedInHouseAd(std::string unit_id) : InHouseAd(std::move(unit_id), std::make_unique<Client>()) {}
-  void LoadAd(const std::string& bundleKey, const std::string& userGroupKey, const std::string& userGroupValue) {
+  explicit GroupedInHouseAd(std::string unit_id)
+      : InHouseAd(std::move(unit_id), std::make_unique<Client>()) {}
+  void LoadAd(const std::string& bundleKey, const std::string& userGroupKey,
+              const std::string& userGroupValue) {
     Load({bundleKey, userGroupKey, userGroupValue});
   }
 };

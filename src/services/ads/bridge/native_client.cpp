@@ -39,7 +39,8 @@ JavaAdClient::JavaAdClient(const std::string& java_class, const char* listener_i
         OnCallback(callback.method, callback.arguments);
       }));
   JavaBridge& java = Provider<JavaBridge>::Get();
-  androidInterstitialAd = java.New("varnholt.pop.glimmerfen.customads." + java_class, {java.CurrentActivity(), listener});
+  androidInterstitialAd =
+      java.New("varnholt.pop.glimmerfen.customads." + java_class, {java.CurrentActivity(), listener});
 }
 
 std::string JavaAdClient::Ask(std::string_view getter, const JavaArguments& arguments) {
@@ -55,5 +56,6 @@ void JavaAdClient::OnCallback(const std::string& method, const JavaArguments& ar
 }
 
 void JavaAdClient::onPaidEvent(const JavaArguments& arguments) {
-  OnPaidEvent.Emit({ArgumentOr<int>(arguments, 0), ArgumentOr<std::int64_t>(arguments, 1), ArgumentOr<std::string>(arguments, 2)});
+  OnPaidEvent.Emit({ArgumentOr<int>(arguments, 0), ArgumentOr<std::int64_t>(arguments, 1),
+                    ArgumentOr<std::string>(arguments, 2)});
 }

@@ -38,7 +38,9 @@ class JavaAdClient : public INativeAdsClient {
   std::string GetAdSourceId() override { return Ask("getAdSourceId"); }
   std::string GetAdSourceInstanceName() override { return Ask("getAdSourceInstanceName"); }
   std::string GetAdSourceInstanceId() override { return Ask("getAdSourceInstanceId"); }
-  std::string GetMediationValueByKey(const std::string& key) override { return Ask("getMediationValueByKey", {key}); }
+  std::string GetMediationValueByKey(const std::string& key) override {
+    return Ask("getMediationValueByKey", {key});
+  }
 
  protected:
   static constexpr const char* kListener = "varnholt.pop.glimmerfen.customads.InterstitialListener_Admob";

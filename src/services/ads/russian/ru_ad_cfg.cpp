@@ -15,12 +15,14 @@ struct Placement {
   const char* network;
 };
 
-constexpr Placement kFullScreen[] = {{8, kYandex}, {7, kYandex}, {6, kMyTarget}, {5.5, kYandex}, {5, kMyTarget}, {4.5, kYandex},
-    {4, kYandex}, {3.5, kMyTarget}, {3, kYandex}, {2.5, kYandex}, {2, kMyTarget}, {1.6, kYandex}, {1.3, kYandex},
-    {1, kMyTarget}, {0.8, kYandex}, {0.6, kYandex}, {0.4, kMyTarget}};
-constexpr Placement kBanner[] = {{4, kYandex}, {3, kYandex}, {2.5, kMyTarget}, {2, kYandex}, {1.7, kYandex}, {1.5, kMyTarget},
-    {1.2, kYandex}, {1, kMyTarget}, {0.8, kYandex}, {0.6, kYandex}, {0.4, kMyTarget}, {0.3, kYandex}, {0.2, kYandex},
-    {0.1, kMyTarget}};
+constexpr Placement kFullScreen[] = {
+    {8, kYandex},   {7, kYandex},     {6, kMyTarget}, {5.5, kYandex}, {5, kMyTarget},  {4.5, kYandex},
+    {4, kYandex},   {3.5, kMyTarget}, {3, kYandex},   {2.5, kYandex}, {2, kMyTarget},  {1.6, kYandex},
+    {1.3, kYandex}, {1, kMyTarget},   {0.8, kYandex}, {0.6, kYandex}, {0.4, kMyTarget}};
+constexpr Placement kBanner[] = {{4, kYandex},   {3, kYandex},     {2.5, kMyTarget}, {2, kYandex},
+                                 {1.7, kYandex}, {1.5, kMyTarget}, {1.2, kYandex},   {1, kMyTarget},
+                                 {0.8, kYandex}, {0.6, kYandex},   {0.4, kMyTarget}, {0.3, kYandex},
+                                 {0.2, kYandex}, {0.1, kMyTarget}};
 
 // The setting holds the rows' ids in order, between spaces.
 std::vector<RUADConfigData> Waterfall(std::span<const Placement> placements, const std::string& setting) {

@@ -85,7 +85,8 @@ void VHAdHelper::HideBanner() {
   if (_banner) _banner->Hide();
 }
 
-VHAdHelper_MyTarget::VHAdHelper_MyTarget(RUADManager& back_end) : VHAdHelper(back_end, Provider<MyTargetNetwork>::Get()) {}
+VHAdHelper_MyTarget::VHAdHelper_MyTarget(RUADManager& back_end)
+    : VHAdHelper(back_end, Provider<MyTargetNetwork>::Get()) {}
 
 bool VHAdHelper_MyTarget::AcceptId(RUAdType type, const std::string& id) {
   std::uint32_t slot = 0;
@@ -100,6 +101,9 @@ void VHAdHelper_MyTarget::PlaceBanner(BannerView& banner) const {
   banner.SetPosition({room.x / 2, room.y});
 }
 
-VHAdHelper_Yandex::VHAdHelper_Yandex(RUADManager& back_end) : VHAdHelper(back_end, Provider<YandexNetwork>::Get()) {}
+VHAdHelper_Yandex::VHAdHelper_Yandex(RUADManager& back_end)
+    : VHAdHelper(back_end, Provider<YandexNetwork>::Get()) {}
 
-float VHAdHelper_Yandex::GetScreenWidthDp() { return ToDensityIndependent(Device::Inst().SafeArea().Size()).x; }
+float VHAdHelper_Yandex::GetScreenWidthDp() {
+  return ToDensityIndependent(Device::Inst().SafeArea().Size()).x;
+}

@@ -39,7 +39,9 @@ class VHAdHelper : public Object {
   void RewardedAdClose(bool rewarded);
 
   AdNetwork& network_;
-  std::map<RUAdType, State> states_ = {{RUAdType::Interstitial, State::Idle}, {RUAdType::Rewarded, State::Idle}, {RUAdType::Banner, State::Idle}};
+  std::map<RUAdType, State> states_ = {{RUAdType::Interstitial, State::Idle},
+                                       {RUAdType::Rewarded, State::Idle},
+                                       {RUAdType::Banner, State::Idle}};
   std::unique_ptr<FullScreenAd> _interstitialAd;
   std::unique_ptr<FullScreenAd> _rewardedAd;
   std::unique_ptr<BannerView> _banner;
