@@ -6,9 +6,11 @@
 #include "game/screens/popup_templates.h"
 #include "home/counters/layouts.h"
 #include "home/dialogs/templates.h"
+#include "home/fish/fish_maps.h"
 #include "home/rewards/templates.h"
 #include "home/screen/home_layer.h"
 #include "home/settings/templates.h"
+#include "home/themes/theme_layer.h"
 
 // A line a feature.
 void RegisterTemplates() {
@@ -17,6 +19,8 @@ void RegisterTemplates() {
   RegisterCounterTemplates();
   RegisterTableTemplates();
   RegisterHomeTemplate();
+  RegisterThemeTemplates();
+  RegisterFishTemplates();
   RegisterGamePopupTemplates();
   RegisterHomeDialogTemplates();
   RegisterSettingsTemplates();

@@ -7,18 +7,10 @@
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/root/game_bg_layer.h"
+#include "home/fish/fish_maps.h"
+#include "home/fish/fish_speak_type.h"
 #include "home/themes/theme_cfg.h"
 #include "home/themes/theme_layer_manager.h"
-
-namespace {
-
-bool HasFish(EThemeGameBG id) {
-  constexpr int kReef = 1, kShipwreck = 2, kSunkenTemple = 14;
-  const int number = static_cast<int>(id);
-  return number == kReef || number == kShipwreck || number == kSunkenTemple;
-}
-
-}  // namespace
 
 bool GameBgLayer::FishAreTooCostly() {
   return UserData::Instance().GetDeviceQualityIsLow() && HasFish(ThemeLayerManager::Inst().GetThemeGameBg());
@@ -48,9 +40,12 @@ void GameBgLayer::ShowFishMap(EThemeGameBG id) {
   }
   pGameBgExtraHandle.Release();
   const ThemeGameBgConfig config = ThemeCfg::GetThemeGameBGCfgOfId(id);
-  if (config.fishExtraMap.empty() || !HasTemplate(config.GetFishExtraMapPath())) return;
+  if (config.fishExtraMap.empty()) return;
   pGameBgExtraHandle = LoadAssetAsync<Template>(config.GetFishExtraMapPath());
-  pGameBgExtraHandle.OnComplete(*this, [this] { Instantiate(pGameBgExtraHandle, *m_pBgExtraRoot); });
+  pGameBgExtraHandle.OnComplete(*this, [this, id] {
+    Instantiate(pGameBgExtraHandle, *m_pBgExtraRoot);
+    if (HasFish(id)) EventManager::Dispatch(VHEventType::OnSetFishSpeak, EFishSpeakType::ChangeBG);
+  });
 }
 
 void GameBgLayer::OnThemeGameBgEffChanged(EThemeGameBgEffect id) {

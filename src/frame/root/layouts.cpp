@@ -7,6 +7,7 @@
 #include "frame/root/game_bg_layer.h"
 #include "frame/root/logo_layer.h"
 #include "frame/root/templates.h"
+#include "home/fish/game_bg_top_layer.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void BuildSceneRoot() {
   layer.m_pGameBg = all.Picture("m_pGameBg", "", kBackdrop).SetPreserveAspect(false);
   layer.m_pBgExtraRoot = all.Group("m_pBgExtraRoot");
   layer.m_pGameBgEffectSpine = all->AddChild("m_pGameBgEffectSpine").Hidden().Add<ClipPlayer>();
+  all.Group("BgTop")->Add<GameBgTopLayer>();
   if (Application::Inst().is_dev) {
     layer.m_pTestButton =
         kit::Panel(TopRoot()).Button("m_pTestButton", "DEV", kit::kPurple, kit::BottomLeft(62, 400, 108, 72));

@@ -47,3 +47,10 @@ HomeBtnItem& AddCounter(kit::Panel parent, const std::string& name, std::string_
       collect.Clip("m_pAnimationCollect_Boom", "Home/landing", {landing.x, landing.y, 170});
   return counter;
 }
+
+HomeBtnItem& AddShopCounter(kit::Panel button, const std::string& name) {
+  HomeBtnItem& counter = AddCounter(button, name, "coin", {-6, 0, 250, 62});
+  counter.m_pGoldNum->GetNode().Stretch({.left = 64, .right = 42});
+  button.Picture("Plus", "plus", kit::Right(-34, -2, 66));
+  return counter;
+}

@@ -35,10 +35,7 @@ kit::Panel IconColumn(kit::Panel screen, const std::string& name, kit::Place pla
 
 void AddTopBar(HomeLayer& layer, kit::Panel bar) {
   layer.m_pBtn_GoldClick = bar.TapArea("m_pBtn_GoldClick", kit::Left(166, 0, 290, 84));
-  const kit::Panel shop(*layer.m_pBtn_GoldClick);
-  layer.m_pBtn_Gold = AddCounter(shop, "m_pBtn_Gold", "coin", {-6, 0, 250, 62});
-  layer.m_pBtn_Gold->m_pGoldNum->GetNode().Stretch({.left = 64, .right = 42});
-  shop.Picture("Plus", "plus", kit::Right(-34, -2, 66));
+  layer.m_pBtn_Gold = AddShopCounter(*layer.m_pBtn_GoldClick, "m_pBtn_Gold");
   layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pFlyEndPos;
   layer.m_pSetBtn = bar.IconButton("m_pSetBtn", "SpriteAtlas/HomeLayer/settings", kit::Right(-66, 0));
 }
