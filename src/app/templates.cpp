@@ -4,6 +4,8 @@
 #include "frame/root/templates.h"
 #include "game/screens/game_layer.h"
 #include "game/screens/popup_templates.h"
+#include "home/bonus/daily_bonus_layer.h"
+#include "home/challenge/layouts.h"
 #include "home/counters/layouts.h"
 #include "home/dialogs/templates.h"
 #include "home/fish/fish_maps.h"
@@ -25,4 +27,6 @@ void RegisterTemplates() {
   RegisterHomeDialogTemplates();
   RegisterSettingsTemplates();
   RegisterRewardTemplates();
+  RegisterDailyBonusTemplates();
+  RegisterChallengeTemplates();
 }

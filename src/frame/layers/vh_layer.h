@@ -25,6 +25,7 @@ class VHLayer : public AssetBehaviour {
   // The usual ways to close: UnRegisterEvents, then Dismiss or DismissImm. They do nothing a second time.
   void LayerDismiss();
   void LayerDismissImm();
+  virtual void OnBackKey() { LayerDismiss(); }
   // The screen goes after its hide animation, or at once; then OnHideLayer runs.
   void Dismiss();
   void DismissImm();

@@ -4,6 +4,7 @@
 #include "frame/save/counters.h"
 #include "game/deals/deal_tables.h"
 #include "game/rules/game_data.h"
+#include "home/challenge/challenge_manager.h"
 
 using namespace DataConstant;
 
@@ -64,6 +65,7 @@ bool UserData::Get3CardPattern() const {
     case EDrawType::TravelDraw3CommonCfg:
     case EDrawType::TravelDraw3HardCfg:
     case EDrawType::TravelDraw3Hard2Cfg: return true;
+    case EDrawType::ChallengeCfg: return ChallengeManager::Inst().Is3CardPattern();
     default: return Get3CardSetPattern();
   }
 }
@@ -71,6 +73,7 @@ bool UserData::Get3CardPattern() const {
 int UserData::GetLevelId() {
   if (eDrawType == EDrawType::Draw1Cfg) return GetDrawOneLevelId();
   if (eDrawType == EDrawType::Draw3Cfg) return SaturatingAdd(Main().m_pUseLevelId_3Card, kDrawThreeIdBase);
+  if (eDrawType == EDrawType::ChallengeCfg) return ChallengeManager::Inst().GetCurLevelId();
   return 1;
 }
 

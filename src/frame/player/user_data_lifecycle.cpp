@@ -15,6 +15,8 @@
 #include "frame/save/vh_save_data.h"
 #include "frame/vh_const_data.h"
 #include "game/rules/game_data.h"
+#include "home/bonus/daily_bonus_manager.h"
+#include "home/challenge/challenge_manager.h"
 #include "home/themes/theme_layer_manager.h"
 
 using namespace DataConstant;
@@ -91,11 +93,14 @@ void UserData::CheckEveryDayTime() {
   if (DateTime::Today() < Main().m_pEveryDayTime) return;
   ResetEveryDayTime();
   SetEveryDayBestScore(0);
+  ChallengeManager::Inst().ResetEveryDay();
   MergeData::Instance().ResetOneAndOneIndex();
 }
 
 void UserData::SaveData() {
   ThemeLayerManager::Inst().SaveData();
+  ChallengeManager::Inst().SaveData();
+  DailyBonusManager::Inst().SaveData();
   ActivityLoopManager::Inst().SaveData();
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireData, m_pSolitaireMainData);
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireCard, m_pSolitaireCardData);

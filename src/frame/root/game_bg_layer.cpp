@@ -105,7 +105,7 @@ void GameBgLayer::OnKeyPressed() {
   const ELayerName name = top ? top->m_eLayerName : ELayerName::None;
   // A popup that is still fading out can lie under a new main screen, and closing that would leave nothing.
   if (screens.size() >= 2 && top && name != ELayerName::HomeLayer && name != ELayerName::GameLayer) {
-    top->LayerDismiss();
+    top->OnBackKey();
   } else if (name == ELayerName::GameLayer) {
     static_cast<GameLayer*>(top)->ShowMenuItemLayer();
   } else {

@@ -8,6 +8,8 @@
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
+#include "home/bonus/daily_bonus_manager.h"
+#include "home/challenge/challenge_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/themes/theme_layer_manager.h"
 
@@ -35,6 +37,8 @@ void LogoLayer::Init() {
 void LogoLayer::LoadRecords() {
   UserData::Instance().initData(Device::Inst().system_language);
   ThemeLayerManager::Inst().Initialize();
+  ChallengeManager::Inst().Initialize();
+  DailyBonusManager::Inst().Initialize();
   ActivityLoopManager::Inst().Initialize();
 }
 

@@ -15,6 +15,7 @@
 #include "game/screens/game_over_layer.h"
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
+#include "home/challenge/challenge_manager.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr float kTipHoldSeconds = 1.27f;
 // In this order: the travel series, the daily challenge, the prize wheel, the dig, the piñata, the merge
 // board.
 void CompleteLevelInEvents() {
+  if (ChallengeManager::Inst().IsChallengeLevelPlaying()) ChallengeManager::Inst().CompleteLevel();
   if (MergeData::IsActivityOpen()) MergeData::Instance().CompleteLevel();
 }
 
@@ -51,9 +53,13 @@ void GameLayer::GameLayerGameOverDelegate() {
 
 void GameLayer::ShowWinAchieveTip() {
   const UserData& player = UserData::Instance();
-  const scoring::WinTip tip = scoring::ChooseWinTip({.earlier_wins = player.GetAllWinNum(),
-                                                     .wins_today = player.GetWinNumToday(),
-                                                     .score = m_pGameData->m_nScoreNum});
+  ChallengeManager& challenge = ChallengeManager::Inst();
+  const scoring::WinTip tip =
+      scoring::ChooseWinTip({.all_challenges_done = challenge.GetIsShowChallengeAchieveTip(),
+                             .earlier_wins = player.GetAllWinNum(),
+                             .wins_today = player.GetWinNumToday(),
+                             .score = m_pGameData->m_nScoreNum});
+  challenge.ShowChallengeAchieveTip();
   m_pWinAchieveTipTex->SetText(GameText::Format(tip.text_key, tip.argument));
 
   Node& root = m_pWinAchieveTipObj->SetActive(true).Find("root")->SetScale(0);

@@ -28,14 +28,14 @@ void BuildRewardItem(Node& root) {
   item.m_pGoldAddingParticle = kit::Panel(root).Burst("GoldAddingParticle", {0, 0, 320}).GetNode();
 }
 
-// Gives the number; the counter is two levels above it.
+// As large as the home screen's, which it covers. Gives the number; the counter is two levels above it.
 Text& AddCounter(kit::Panel screen, const std::string& name, std::string_view icon, kit::Place icon_place) {
-  return screen.Group(name, icon_place).Pill(name + "Num", icon, {88, 0, 220, 60});
+  return screen.Group(name, icon_place).Pill(name + "Num", icon, {103, 0, 250, 62});
 }
 
 void AddCounters(CommonRewardLayer& layer, kit::Panel screen) {
-  layer.m_pGoldNum = AddCounter(screen, "m_pGold", "coin", kit::TopLeft(56, -62));
-  layer.m_pMagicStickNum = AddCounter(screen, "m_pMagicStick", "wand", kit::TopRight(-222, -62));
+  layer.m_pGoldNum = AddCounter(screen, "m_pGold", "coin", kit::TopLeft(57, -66));
+  layer.m_pMagicStickNum = AddCounter(screen, "m_pMagicStick", "wand", kit::TopRight(-250, -66));
   layer.m_pGold = kit::BoxOf(*layer.m_pGoldNum).Parent();
   layer.m_pMagicStick = kit::BoxOf(*layer.m_pMagicStickNum).Parent();
   layer.m_pTopAdapterTrans = {layer.m_pGold, layer.m_pMagicStick};

@@ -8,6 +8,7 @@
 #include "engine/ui/toggle.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
+#include "home/challenge/challenge_manager.h"
 #include "home/counters/btn_help.h"
 #include "home/counters/home_btn_item.h"
 #include "home/themes/theme_layer_manager.h"
@@ -33,6 +34,7 @@ void HomeLayer::OnShow() {
   m_bIsLuck = true;
   m_pFigureSpine->SetActive(false);
   m_pBtnLightSpine->SetActive(false);
+  m_pChallengeBtn->SetActive(ChallengeManager::Inst().ChallengeHasOpen());
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
   RefreshThemeBtnState();
   bIsPlayingClockAnim = false;

@@ -6,6 +6,7 @@
 
 class Atlas;
 class BtnHelp;
+class ChallengeIcon;
 class ClipPlayer;
 class HomeBtnItem;
 class Toggle;
@@ -41,6 +42,7 @@ class HomeLayer : public VHLayer {
   Ref<Button> m_pBtn_RemoveAD;
 
   Ref<Button> m_pChallengeBtn;
+  Ref<ChallengeIcon> m_pChallengeIcon;
 
   Ref<Button> m_pActivityVayrenBtn;
 
@@ -80,8 +82,12 @@ class HomeLayer : public VHLayer {
   // The pop-up queue.
   void LayerDismissDelegate(ELayerName closed);
   Routine DoNextCoroutine();
+  bool PlayIconGains();
   bool OpenNextPopUp();
+  bool OpenDailyBonus();
+  void UnlockChallenge();
   bool OpenRatingPrompt();
+  bool ReturnToCalendar();
   void InviteToPlay();
   void OnEveryDayShowGuide();
   void ShowGoldChange();

@@ -4,6 +4,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
+#include "home/challenge/challenge_icon.h"
 #include "home/counters/btn_help.h"
 #include "home/screen/home_layer.h"
 #include "home/themes/theme_layer_manager.h"
@@ -36,6 +37,7 @@ void HomeLayer::OnTapOpen(const Ref<Button>& button, ELayerName screen) {
 
 void HomeLayer::OnTouchHomeLayer() {
   m_pFigureSpine->SetActive(false);
+  m_pChallengeIcon->HideFirstGuide();
   UserData::Instance().m_pSolitaireMainData->m_bEveryDayFirstEnter = true;
 }
 

@@ -2,9 +2,13 @@
 #include "engine/motion/timer.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
+#include "home/bonus/daily_bonus_manager.h"
+#include "home/challenge/challenge_icon.h"
+#include "home/challenge/challenge_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
 
@@ -33,10 +37,12 @@ void HomeLayer::LayerDismissDelegate(ELayerName) {
 
 Routine HomeLayer::DoNextCoroutine() {
   m_bIsLuck = true;
+  const bool icon_played = PlayIconGains();
   if (UserData::Instance().GetGoldChangeNum() > 0) {
     ShowGoldChange();
     co_return;
   }
+  if (icon_played) co_await Seconds(2);
   if (OpenNextPopUp()) {
     co_await Seconds(1);
   } else {
@@ -45,10 +51,39 @@ Routine HomeLayer::DoNextCoroutine() {
   m_bIsLuck = false;
 }
 
+// All at once. True when any plays.
+bool HomeLayer::PlayIconGains() {
+  bool played = false;
+  if (ChallengeManager::Inst().IsNeedShowIconCompleteAnim()) {
+    m_pChallengeIcon->PlayCompleteAnim();
+    played = true;
+  }
+  return played;
+}
+
 // The first that applies, in this order.
 bool HomeLayer::OpenNextPopUp() {
+  if (OpenDailyBonus()) return true;
+  UnlockChallenge();
   if (OpenRatingPrompt()) return true;
+  if (ReturnToCalendar()) return true;
   return false;
+}
+
+bool HomeLayer::OpenDailyBonus() {
+  return DailyBonusManager::Inst().GetIsNeedShowDailyBonusState() && Open(ELayerName::DailyBonusLayer);
+}
+
+void HomeLayer::UnlockChallenge() {
+  ChallengeManager& challenge = ChallengeManager::Inst();
+  if (challenge.ChallengeHasOpen() || !challenge.CheckActivityIsOpen()) return;
+  challenge.SetChallengeOpen();
+  m_pChallengeBtn->SetActive(true);
+  m_pChallengeIcon->ShowFirstGuide();
+}
+
+bool HomeLayer::ReturnToCalendar() {
+  return ChallengeManager::Inst().IsChallengeLevelPlaying() && Open(ELayerName::ChallengeLayer);
 }
 
 bool HomeLayer::OpenRatingPrompt() {

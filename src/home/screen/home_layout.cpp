@@ -3,6 +3,8 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
 #include "frame/kit/kit.h"
+#include "home/challenge/challenge_icon.h"
+#include "home/challenge/layouts.h"
 #include "home/counters/btn_help.h"
 #include "home/counters/home_btn_item.h"
 #include "home/counters/layouts.h"
@@ -42,6 +44,7 @@ void AddTopBar(HomeLayer& layer, kit::Panel bar) {
 
 void AddDailyFeatures(HomeLayer& layer, kit::Panel column) {
   layer.m_pChallengeBtn = FeatureButton(column, "m_pChallengeBtn");
+  layer.m_pChallengeIcon = AddChallengeIcon(*layer.m_pChallengeBtn);
 
   layer.m_pActivityVayrenBtn = FeatureButton(column, "m_pActivityVayrenBtn");
 
