@@ -105,7 +105,7 @@ void AddHints(GameLayer& layer) {
 void AddAchieveTip(GameLayer& layer) {
   const kit::Panel tip = kit::Panel(layer).Group("m_pWinAchieveTipObj")->Hidden();
   layer.m_pWinAchieveTipObj = tip;
-  tip.Dim("Shadow", 0.45f);
+  tip.Dim("Shadow", 0.35f);
   const kit::Panel root = tip.Group("root", {0, -20});
   layer.m_pWinAchieveSpine = root.Clip("m_pWinAchieveSpine", "Table/achievement");
   layer.m_pWinAchieveTipTex = root.Label(

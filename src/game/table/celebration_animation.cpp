@@ -14,6 +14,7 @@ namespace {
 constexpr float kBetweenCards = 0.077f;
 constexpr float kFlyingScale = 0.65f;
 constexpr float kShrinkSeconds = 0.25f;
+constexpr float kClearSlotsSeconds = 1;
 constexpr int kPasses = 10;
 constexpr float kHideSeconds = 0.25f;
 
@@ -43,6 +44,7 @@ float CardLayer::ShowCelebrationAnimation() {
   for (const Ref<Node>& point : figure.m_pCelebrationAnimationPos) path.push_back(point->WorldPosition());
 
   AudioManager::Instance().PlaySound(sound::kGameSuccess);
+  FadeTo(slots, 0, kClearSlotsSeconds);
   float time = 0;
   for (const PileId foundation : piles::kFoundations) {
     const CardList& cards = m_pGameData->Pile(foundation).m_pCardsArray;

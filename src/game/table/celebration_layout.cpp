@@ -12,7 +12,7 @@ namespace {
 constexpr int kPoints = 60;
 constexpr float kReach = 310;  // from the centre; leaves room for half a card at the canvas's edge
 
-// A curve leads from the top, at 0 degrees, round to the top again at 360, and stays within about 1 sideways.
+// A curve is back at its start after 360 degrees, and stays within about 1 sideways.
 using Curve = Vec2 (*)(float degrees);
 
 float Sin(float degrees) { return Direction(degrees).y; }
@@ -35,8 +35,8 @@ Vec2 Star(float t) {
 
 Vec2 Eight(float t) { return {0.75f * Sin(2 * t), 1.2f * Cos(t)}; }
 Vec2 Diamond(float t) { return {std::pow(Sin(t), 3), 1.25f * std::pow(Cos(t), 3)}; }
-Vec2 Clover(float t) { return Clockwise(t, 0.68f + 0.38f * Cos(3 * t)); }
-Vec2 Flower(float t) { return Clockwise(t, 0.8f + 0.22f * Cos(6 * t)); }
+Vec2 Clover(float t) { return Clockwise(t, 0.2f + 0.86f * std::sqrt(std::abs(Cos(1.5f * t)))); }
+Vec2 Fish(float t) { return {Cos(t) - 0.68f * Sin(t) * Sin(t) + 0.03f, 0.62f * Sin(2 * t)}; }
 Vec2 Butterfly(float t) {
   return Clockwise(t, 0.72f - 0.2f * Cos(2 * t) - 0.3f * Cos(4 * t) + 0.14f * Cos(t));
 }
@@ -44,7 +44,7 @@ Vec2 Butterfly(float t) {
 Vec2 Whirl(float t) { return Clockwise(2 * t, 0.72f + 0.33f * Cos(t)); }
 
 constexpr Curve kCurves[CelebrationAnimation::kCount] = {Ring,   Heart,  Star,      Eight, Diamond,
-                                                         Clover, Flower, Butterfly, Whirl};
+                                                         Clover, Fish, Butterfly, Whirl};
 
 void BuildCelebration(Node& root, Curve curve) {
   auto& figure = root.Add<CelebrationAnimation>();

@@ -22,7 +22,7 @@ struct Spacing {
 };
 // On the shortest canvas the longest column ends just above the bottom bar.
 constexpr Spacing kTight{90, 262, 45, 14};
-constexpr Spacing kRoomy{108, 300, 52, 18};
+constexpr Spacing kRoomy{108, 300, 47, 20};
 constexpr float kRoomyCanvasHeight = 1480;
 
 kit::Place SlotAt(int slot, float depth) { return kit::Top((slot - CardLayer::kSlots / 2) * kPitch, -depth); }
@@ -34,7 +34,8 @@ Node& AddRowGroup(kit::Panel table, const std::string& name) {
 }
 
 void AddPiles(CardLayer& layer, const Spacing& spacing) {
-  const kit::Panel table(layer);
+  const kit::Panel table = kit::Panel(layer).Group("Slots");
+  layer.slots = table;
   for (int slot = 0; slot < CardLayer::kSlots; ++slot) {
     layer.m_pPosSuitStack[slot] =
         table.Group(fmt::format("m_pPosSuitStack_{}", slot), SlotAt(slot, spacing.top_row));
