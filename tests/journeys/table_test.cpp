@@ -1,7 +1,9 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/input.h"
+#include "engine/ui/image.h"
 #include "frame/events/event_manager.h"
 #include "game/screens/game_layer.h"
+#include "home/themes/theme_layer_manager.h"
 #include "journeys/table_journey.h"
 #include "support/analytics_log.h"
 
@@ -242,6 +244,22 @@ TEST_F(Table, ATapOnTheBareTableHidesTheBarAndAnotherBringsItBack) {
     Wait(0.6);
     EXPECT_EQ(IsShowing(kUndo), shown);
   }
+}
+
+TEST_F(Table, ANewThemeShowsAtOnceAndItsClickEffectCleansUp) {
+  StartAtTable();
+  const CardSprite& card = *CurrentTable().GetCardSprite(1);
+  const Sprite back = card.m_pCardBgImage->GetSprite();
+  ThemeLayerManager::Inst().SetThemeCardBg(EThemeCardBG{1});
+  EventManager::Dispatch(VHEventType::ThemeCardBgChanged, EThemeCardBG{1});
+  EXPECT_FALSE(card.m_pCardBgImage->GetSprite() == back);
+
+  ThemeLayerManager::Inst().SetThemeCardClickEff(EThemeCardClickEffect{1});
+  const int nodes = CountLive().nodes;
+  Tap(kStock);
+  EXPECT_TRUE(IsShowing("GameLayer/CardClickEffSpine"));
+  Wait(1.1);
+  EXPECT_EQ(CountLive().nodes, nodes);
 }
 
 TEST_F(Table, EachCardOfTheLongestColumnShowsItsRankAndCanBeReached) {

@@ -62,7 +62,7 @@ class CardLayer : public Component {
   float ShowCelebrationAnimation();
   float HiddeAllCard();
 
-  Ref<Node> slots;  // holds the piles' places and frames
+  Ref<Node> slots;                                 // holds the piles' places and frames
   std::array<Ref<Node>, kSlots> m_pPosSuitStack;   // the top row, left to right
   std::array<Ref<Node>, kSlots> m_pPosTableStack;  // the first card of each column
   Ref<Node> m_eSuitDemarcationPos;                 // above it a drop is meant for a foundation

@@ -43,8 +43,8 @@ Vec2 Butterfly(float t) {
 // Winds inwards and out again.
 Vec2 Whirl(float t) { return Clockwise(2 * t, 0.72f + 0.33f * Cos(t)); }
 
-constexpr Curve kCurves[CelebrationAnimation::kCount] = {Ring,   Heart,  Star,      Eight, Diamond,
-                                                         Clover, Fish, Butterfly, Whirl};
+constexpr Curve kCurves[CelebrationAnimation::kCount] = {Ring,   Heart, Star,      Eight, Diamond,
+                                                         Clover, Fish,  Butterfly, Whirl};
 
 void BuildCelebration(Node& root, Curve curve) {
   auto& figure = root.Add<CelebrationAnimation>();
