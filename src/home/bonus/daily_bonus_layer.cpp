@@ -8,16 +8,20 @@
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/rewards/reward_manager.h"
+#include "services/ads/rewarded_video_button.h"
 
 void DailyBonusLayer::OnInit() {
   today_ = DailyBonusManager::Inst().GetCurIndex();
   m_pGoldCounter->Init(DataConstant::kHomeBtnItemType_Gold);
   m_pClaimBtns->SetOpacity(0).SetTakesInput(false);
+  m_pADBtn->SetActive(!DailyBonusManager::Inst().GivesBackground(today_));
 }
 
 void DailyBonusLayer::RegisterEvents() {
   OnClick(m_pReceiveBtn, &DailyBonusLayer::OnClickReceiveBtn);
   OnClick(m_pGotBtn, &DailyBonusLayer::OnClickGotBtn);
+  m_pADBtn->Offer(*this,
+                  {.event = "DailyBonus_VideoCompleted", .on_reward = [this] { Claim(/*doubled=*/true); }});
   EventManager::Register(VHEventType::OnRefreshTip, *this, &DailyBonusLayer::RefreshPlayTip);
   EventManager::Register(VHEventType::CommonRewardLayerDismiss, *this, [this] {
     // A purchase made from the background's preview ends in a reward screen too.

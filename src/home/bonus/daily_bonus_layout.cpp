@@ -7,6 +7,7 @@
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/counters/layouts.h"
+#include "services/ads/rewarded_video_button.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ DailyBonusItem& AddDay(kit::Panel dialog, int day) {
 
   const kit::Panel mask = cell.Frame("m_pMaskObj", Art("claimed"), kit::Fill());
   item.m_pMaskObj = mask;
-  mask.Picture("Tick", "tick", {0, -8, 104});
+  mask.Picture("Tick", "tick", {0, -4, 96});
 
   const kit::Panel tip = cell.Group("m_pPopDownTf", kit::Top(0, -4));
   item.m_pPopDownTf = tip->Hidden();
@@ -78,13 +79,17 @@ void BuildDailyBonusLayer(Node& root) {
   const kit::Panel buttons = dialog.Row("m_pClaimBtns", kit::Bottom(0, 78, 620, 104), 12);
   layer.m_pClaimBtns = buttons;
   layer.m_pReceiveBtn = buttons.Button("m_pReceiveBtn", txt::kClaim, kit::kGreen, {0, 0, 256});
+  layer.m_pADBtn = AddVideoButton(buttons, "m_pADBtn", txt::kClaimDouble, {0, 0, 336, 104}, "m_pADLoading");
   layer.m_pGotBtn = dialog.Button("m_pGotBtn", txt::kDone, kit::kGreen, kit::Bottom(0, 78));
   layer.m_pGotBtn->SetActive(false);
   for (int day = 0; day < DailyBonusData::kDays; ++day)
     layer.m_pAllDayItems.emplace_back(AddDay(dialog, day));
 
   // Covers the home screen's own, which is dimmed.
-  layer.m_pGoldCounter = AddCounter(root, "m_pGoldCounter", "coin", kit::TopLeft(160, -66, 250, 62));
+  layer.m_pGoldCounter = AddCounter(root, "m_pGoldCounter", "coin", kit::TopLeft(174, -66, 278, 62));
+  kit::Panel(*layer.m_pGoldCounter)
+      .Frame("Backing", "toast", kit::Fill({-6, -8, -8, -16}))
+      ->SetAsFirstSibling();
   layer.m_pGoldFlyTarget = layer.m_pGoldCounter->m_pFlyEndPos;
   layer.m_pTopAdapterTrans = {layer.m_pGoldCounter->GetNode()};
 }

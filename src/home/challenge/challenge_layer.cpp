@@ -15,6 +15,15 @@ namespace {
 
 int MonthKey(DateTime day) { return txt::kJanuary + day.Month() - 1; }
 
+// Makes a cell as high as its week's share of the board.
+void PlaceInWeek(Node& cell, DateTime first_of_month) {
+  constexpr int kWeekdays = ChallengeLayer::kWeekdays;
+  const int weeks = (first_of_month.DayOfWeek() + DaysInMonthOf(first_of_month) + kWeekdays - 1) / kWeekdays;
+  const float share = 1 / static_cast<float>(weeks);
+  const float top = 1 - share * static_cast<float>(cell.SiblingIndex() / kWeekdays);
+  cell.SetAnchors({0.5f, top - share}, {0.5f, top});
+}
+
 }  // namespace
 
 void ChallengeLayer::OnInit() { pCurSelectData = ChallengeManager::Inst().GetCurSelectedDay(); }
@@ -114,6 +123,7 @@ void ChallengeLayer::RefreshUI() {
   DateTime day = first.AddDays(-first.DayOfWeek());
   for (Node* node : m_pDaysRoot->Children()) {
     if (node->SetActive(day.Month() == first.Month()).IsActive()) {
+      PlaceInWeek(*node, first);
       const ChallengeDayInfo& info = challenge.GetChallengeDayInfoByDateTime(day);
       auto& cell = *node->Get<ChallengeDayItem>();
       cell.SetData(info, day == pCurSelectData);

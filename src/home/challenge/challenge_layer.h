@@ -16,6 +16,7 @@ class Text;
 // The calendar of one month, with its crowns and cups. It also hands over what the last hand has won.
 class ChallengeLayer : public VHLayer {
  public:
+  static constexpr int kWeekdays = 7;
   static constexpr char kCupTipShow[] = "ChallengeCupTipShow";
 
   struct Cup {

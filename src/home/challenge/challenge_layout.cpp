@@ -10,7 +10,7 @@
 namespace challenge_layout {
 namespace {
 
-constexpr int kWeekdays = 7;
+constexpr int kWeekdays = ChallengeLayer::kWeekdays;
 constexpr int kWeeks = 6;
 constexpr float kWidth = 728;
 constexpr float kCellPitch = 96;
@@ -22,10 +22,10 @@ constexpr float kCellMedalWidth = 68;
 
 float ColumnX(int weekday) { return kCellPitch * static_cast<float>(weekday - kWeekdays / 2); }
 
-void AddDayCell(kit::Panel days, int index, float row_pitch) {
-  const float y = -row_pitch * (static_cast<float>(index / kWeekdays) + 0.5f);
-  Button& button = days.TapArea("Day" + std::to_string(index),
-                                kit::Top(ColumnX(index % kWeekdays), y, kCellPitch - 4, row_pitch - 3));
+// The layer spreads the month's weeks over the board.
+void AddDayCell(kit::Panel days, int index) {
+  Button& button = days.TapArea("Day" + std::to_string(index), {ColumnX(index % kWeekdays), 0});
+  button.GetNode().SetSizeDelta({kCellPitch - 4, -3});
   const kit::Panel cell(button);
   auto& item = cell->Add<ChallengeDayItem>();
   item.m_pItemBtn = button;
@@ -62,7 +62,7 @@ void AddBoard(ChallengeLayer& layer, kit::Panel column, float row_pitch) {
   AddMonthHeader(layer, board);
   const kit::Panel days = board.Group("m_pDaysRoot", kit::Fill({0, kBoardHead, 0, kBoardFoot}));
   layer.m_pDaysRoot = days;
-  for (int index = 0; index < kWeekdays * kWeeks; ++index) AddDayCell(days, index, row_pitch);
+  for (int index = 0; index < kWeekdays * kWeeks; ++index) AddDayCell(days, index);
   layer.m_pMedalSpine = board.Clip("m_pMedalSpine", kMedalClip, {0, 0, kCellMedalWidth});
 }
 

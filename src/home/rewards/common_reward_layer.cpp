@@ -9,8 +9,11 @@
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
+#include "home/challenge/challenge_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/templates.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "services/ads/rewarded_video_button.h"
 #include "services/analytics/firebase_manager.h"
 
 namespace {
@@ -20,6 +23,16 @@ constexpr float kBackgroundItemScale = 1.5f;
 // The first reward of these comes flying from the giver's own screen.
 bool FliesIn(ERewardSource source) {
   return source == ERewardSource::Turntable || source == ERewardSource::TreasureDig;
+}
+
+const char* VideoEventOf(ERewardSource source) {
+  if (source == ERewardSource::TreasureDig) return "TreasureDig_VideoCompleted";
+  return source == ERewardSource::Pinata ? "Pinata_VideoCompleted" : "GetReward_VideoCompleted";
+}
+
+bool EarnsInterstitial(ERewardType type, ERewardSource source) {
+  return (type == ERewardType::Normal || type == ERewardType::TapToContinue) &&
+         source == ERewardSource::None && !ChallengeManager::Inst().IsChallengeLevelPlaying();
 }
 
 void LogClaim(ERewardSource source) {
@@ -92,6 +105,8 @@ void CommonRewardLayer::ShowControls() {
   const bool by_tap = eRewardType == ERewardType::TapToContinue;
   const bool offers_video = eRewardType == ERewardType::Normal;
   m_pGetBtn->SetActive(!by_tap);
+  m_pADGetBtn->SetActive(offers_video);
+  m_pADGetBtn->Offer(*this, {.event = VideoEventOf(source_), .on_reward = [this] { OnVideoCompleted(); }});
   m_pTapToContinueObj->SetActive(by_tap);
   m_pMaskBtn->SetInteractable(by_tap);
   FitPanel(!by_tap + offers_video);
@@ -103,6 +118,7 @@ void CommonRewardLayer::OnClickMaskBtn() {
 
 void CommonRewardLayer::OnClickGetBtn() {
   if (bIsClosing) return;
+  if (EarnsInterstitial(eRewardType, source_)) ADMediationManager::inst().ShowInterstitial();
   CloseSelf();
   Grant();
   LogClaim(source_);

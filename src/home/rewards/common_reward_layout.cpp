@@ -7,6 +7,7 @@
 #include "frame/kit/kit.h"
 #include "home/rewards/common_reward_layer.h"
 #include "home/rewards/templates.h"
+#include "services/ads/rewarded_video_button.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void AddCounters(CommonRewardLayer& layer, kit::Panel screen) {
 void AddButtons(CommonRewardLayer& layer, kit::Panel panel) {
   const kit::Panel buttons = panel.Column("m_pBtnsRoot", {0, 0, 600, 100}, 20);
   layer.m_pBtnsRoot = buttons;
+  layer.m_pADGetBtn = AddVideoButton(buttons, "m_pADGetBtn", txt::kClaimDouble, {0, 0, 420, 112});
   layer.m_pGetBtn = buttons.Button("m_pGetBtn", txt::kClaim, kit::kGreen, {0, 0, 320, 96});
   const kit::Panel hint =
       buttons.Label("m_pTapToContinueObj", txt::kTapToContinue, kit::kLight.Sized(36).Colored(kit::kGold));

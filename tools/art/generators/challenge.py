@@ -37,7 +37,7 @@ def medal(wins, tone, ribbon):
     field = circle(0, -10, 34, linear(tone.dark, tone.base), stroke=tone.dark, stroke_width=2)
     emblems = (embossed_star(0, -9, 25, tone),
                embossed_star(-14, -9, 17, tone) + embossed_star(14, -9, 17, tone),
-               circle(0, -10, 32, linear(RED.line, RED.base)) + at(-30, -42, crown(), scale=0.47))
+               circle(0, -10, 33, radial(WHITE, SHINE, GOLD.light)) + at(-33, -45, crown(), scale=0.52))
     glint = stroke("M-34-27A38 38 0 0 1-13-46", WHITE, 3, opacity=0.9)
     return mirrored(tail), rim, field, emblems[wins - 1], glint
 

@@ -2,7 +2,7 @@
 
 from draw import *
 from generators.kit.icons import wand
-from generators.kit.tones import AMBER, BLUE, GOLD, RED, SHINE, WOOD, Tone
+from generators.kit.tones import AMBER, BLUE, GOLD, GREEN, RED, SHINE, WOOD, Tone
 from generators.kit.treasure import coin_piles, gilt
 
 ATLAS = "SpriteAtlas/DailyBonus"
@@ -25,7 +25,14 @@ def today():
     def frame(paint, width):
         return rect(17, 15, 110, 130, "none", 22, stroke=paint, stroke_width=width)
 
-    return glow(frame(AMBER.base, 9), radius=5, colour=AMBER.base), frame(linear(SHINE, GOLD.light, AMBER.light), 5)
+    warmth = rect(17, 15, 110, 130, AMBER.light, 22, opacity=0.4)
+    return warmth, glow(frame(AMBER.base, 9), radius=5, colour=AMBER.base), frame(linear(SHINE, GOLD.light, AMBER.light), 5)
+
+
+def claimed():
+    """Green glass over a leaf."""
+    lip = clip(rect(0, 110, 120, 32), rect(4, 6, 112, 128, "none", 22, stroke=GREEN.base, stroke_width=5))
+    return lip, rect(4, 2, 112, 128, "#c4eea6", 22, fill_opacity=0.66, stroke=GREEN.base, stroke_width=3.5)
 
 
 def magnifier():
@@ -41,7 +48,7 @@ def doubled():
 def generate(out):
     out.sprite(ATLAS, "bg_cream", 120, 142, leaf(CREAM), slice=LEAF_SLICE)
     out.sprite(ATLAS, "bg_blue", 120, 142, leaf(SKY), slice=LEAF_SLICE)
-    out.sprite(ATLAS, "claimed", 120, 142, rect(3, 1, 114, 135, WOOD.line, 23, opacity=0.42), slice=LEAF_SLICE)
+    out.sprite(ATLAS, "claimed", 120, 142, claimed(), slice=LEAF_SLICE)
     out.sprite(ATLAS, "today", 144, 166, today(), slice=(48, 48, 48, 56))
     out.sprite(ATLAS, "jinbiIcon", 190, 190, at(0, -20, coin_piles()[1], scale=190 / 240))
     out.sprite(ATLAS, "mofabang", 180, 180, shadow(at(0, 0, wand(), scale=180 / 128)))

@@ -56,6 +56,12 @@ GALLERY_SCENE(challenge_calendar) {
   stage.Snap("chooser");
 }
 
+GALLERY_SCENE(challenge_six_weeks) {
+  stage.options.now = DateTime(2025, 8, 31, 9);
+  StartMidMonth(stage);
+  stage.Open(ELayerName::ChallengeLayer);
+}
+
 GALLERY_SCENE(challenge_crown) {
   StartMidMonth(stage);
   ChallengeManager& challenge = ChallengeManager::Inst();
@@ -72,6 +78,8 @@ GALLERY_SCENE(challenge_crown) {
 
 GALLERY_SCENE(challenge_help) {
   StartMidMonth(stage);
+  ChallengeManager::Inst().FirstOpenToday();
+  stage.Open(ELayerName::ChallengeLayer);
   stage.Open(ELayerName::ChallengeHelpLayer);
   stage.Wait(1);
 }
