@@ -13,6 +13,7 @@
 #include "home/screen/home_layer.h"
 #include "home/settings/templates.h"
 #include "home/themes/theme_layer.h"
+#include "events/wheel/layouts.h"
 
 // A line a feature.
 void RegisterTemplates() {
@@ -23,6 +24,7 @@ void RegisterTemplates() {
   RegisterHomeTemplate();
   RegisterThemeTemplates();
   RegisterFishTemplates();
+  RegisterWheelTemplates();
   RegisterGamePopupTemplates();
   RegisterHomeDialogTemplates();
   RegisterSettingsTemplates();

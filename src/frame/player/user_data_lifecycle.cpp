@@ -18,6 +18,7 @@
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/challenge/challenge_manager.h"
 #include "home/themes/theme_layer_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
 
 using namespace DataConstant;
 
@@ -94,6 +95,7 @@ void UserData::CheckEveryDayTime() {
   ResetEveryDayTime();
   SetEveryDayBestScore(0);
   ChallengeManager::Inst().ResetEveryDay();
+  ActivityTurntableManager::Inst().ResetEveryDay();
   MergeData::Instance().ResetOneAndOneIndex();
 }
 
@@ -101,6 +103,7 @@ void UserData::SaveData() {
   ThemeLayerManager::Inst().SaveData();
   ChallengeManager::Inst().SaveData();
   DailyBonusManager::Inst().SaveData();
+  ActivityTurntableManager::Inst().SaveData();
   ActivityLoopManager::Inst().SaveData();
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireData, m_pSolitaireMainData);
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireCard, m_pSolitaireCardData);

@@ -12,6 +12,7 @@
 #include "home/challenge/challenge_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/themes/theme_layer_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
 
 void CoverTallCanvas(Node& backdrop) {
   constexpr float kBackdropHeight = 1844;
@@ -39,6 +40,7 @@ void LogoLayer::LoadRecords() {
   ThemeLayerManager::Inst().Initialize();
   ChallengeManager::Inst().Initialize();
   DailyBonusManager::Inst().Initialize();
+  ActivityTurntableManager::Inst().Initialize();
   ActivityLoopManager::Inst().Initialize();
 }
 

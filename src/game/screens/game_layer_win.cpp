@@ -16,6 +16,7 @@
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "home/challenge/challenge_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr float kTipHoldSeconds = 1.27f;
 // board.
 void CompleteLevelInEvents() {
   if (ChallengeManager::Inst().IsChallengeLevelPlaying()) ChallengeManager::Inst().CompleteLevel();
+  if (ActivityTurntableManager::Inst().IsActivityOpen()) ActivityTurntableManager::Inst().CompleteLevel();
   if (MergeData::IsActivityOpen()) MergeData::Instance().CompleteLevel();
 }
 

@@ -12,6 +12,8 @@
 #include "home/fish/fish_speak_type.h"
 #include "home/themes/theme_layer_manager.h"
 #include "services/analytics/firebase_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
+#include "events/wheel/layouts.h"
 
 namespace {
 
@@ -102,7 +104,9 @@ Routine GameOverLayer::Celebrate() {
 }
 
 // A line an event, for those that this win has fed.
-void GameOverLayer::ShowEventBadges() {}
+void GameOverLayer::ShowEventBadges() {
+  if (ActivityTurntableManager::Inst().m_bIsShowGetProp) ShowEventBadge("m_pTurntableGet", kWheelBadge);
+}
 
 bool GameOverLayer::AdItemAction() {
   if (isPlayingAnim) return true;

@@ -12,6 +12,9 @@
 #include "home/counters/btn_help.h"
 #include "home/counters/home_btn_item.h"
 #include "home/themes/theme_layer_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
+#include "events/wheel/activity_turntable_icon.h"
+#include "engine/ui/button.h"
 
 void HomeLayer::OnInit() {
   m_bIsLuck = false;
@@ -36,6 +39,8 @@ void HomeLayer::OnShow() {
   m_pBtnLightSpine->SetActive(false);
   m_pChallengeBtn->SetActive(ChallengeManager::Inst().ChallengeHasOpen());
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
+  m_pTurntableBtn->SetActive(ActivityTurntableManager::Inst().IsActivityOpen());
+  m_pTurntableIcon->RefreshIcon();
   RefreshThemeBtnState();
   bIsPlayingClockAnim = false;
 }
@@ -56,6 +61,7 @@ void HomeLayer::OnDisable() {
 }
 
 void HomeLayer::RefreshAllUI() {
+  m_pTurntableIcon->RefreshIcon();
   RefreshThemeBtnState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
   m_pBtn_Gold->Init(DataConstant::kHomeBtnItemType_Gold);

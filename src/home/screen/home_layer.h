@@ -4,6 +4,7 @@
 #include "engine/motion/routine.h"
 #include "frame/layers/vh_layer.h"
 
+class ActivityTurntableIcon;
 class Atlas;
 class BtnHelp;
 class ChallengeIcon;
@@ -47,6 +48,7 @@ class HomeLayer : public VHLayer {
   Ref<Button> m_pActivityVayrenBtn;
 
   Ref<Button> m_pTurntableBtn;
+  Ref<ActivityTurntableIcon> m_pTurntableIcon;
 
   Ref<Button> m_pTreasureDigBtn;
 
@@ -84,6 +86,7 @@ class HomeLayer : public VHLayer {
   Routine DoNextCoroutine();
   bool PlayIconGains();
   bool OpenNextPopUp();
+  bool OpenPrizeWheel();
   bool OpenDailyBonus();
   void UnlockChallenge();
   bool OpenRatingPrompt();

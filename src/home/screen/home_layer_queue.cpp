@@ -11,6 +11,8 @@
 #include "home/challenge/challenge_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
+#include "events/wheel/activity_turntable_manager.h"
+#include "events/wheel/activity_turntable_icon.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ void HomeLayer::DoNext() {
 }
 
 void HomeLayer::LayerDismissDelegate(ELayerName) {
+  m_pTurntableIcon->RefreshIcon();
   // The screen that is closing still counts.
   const std::vector<Node*> screens = Scene::Inst().FindWithTag(kLayerTag);
   if (!bIsPlayingClockAnim && screens.size() == 2 && screens.front() == &GetNode()) DoNext();
@@ -37,12 +40,17 @@ void HomeLayer::LayerDismissDelegate(ELayerName) {
 
 Routine HomeLayer::DoNextCoroutine() {
   m_bIsLuck = true;
-  const bool icon_played = PlayIconGains();
+  const bool wheel_gained = ActivityTurntableManager::Inst().m_bIsShowGetProp;
+  if (wheel_gained) {
+    m_pTurntableIcon->PlayCompleteAnim();
+    co_await Seconds(0.5f);
+  }
+  const bool others_gained = PlayIconGains();
   if (UserData::Instance().GetGoldChangeNum() > 0) {
     ShowGoldChange();
     co_return;
   }
-  if (icon_played) co_await Seconds(2);
+  if (wheel_gained || others_gained) co_await Seconds(2);
   if (OpenNextPopUp()) {
     co_await Seconds(1);
   } else {
@@ -63,6 +71,7 @@ bool HomeLayer::PlayIconGains() {
 
 // The first that applies, in this order.
 bool HomeLayer::OpenNextPopUp() {
+  if (OpenPrizeWheel()) return true;
   if (OpenDailyBonus()) return true;
   UnlockChallenge();
   if (OpenRatingPrompt()) return true;
@@ -84,6 +93,15 @@ void HomeLayer::UnlockChallenge() {
 
 bool HomeLayer::ReturnToCalendar() {
   return ChallengeManager::Inst().IsChallengeLevelPlaying() && Open(ELayerName::ChallengeLayer);
+}
+
+bool HomeLayer::OpenPrizeWheel() {
+  auto& wheel = ActivityTurntableManager::Inst();
+  if (!wheel.GetTurntableNeedPop()) return false;
+  wheel.PopTurntable();
+  if (!wheel.IsCanSpin() || wheel.GetHasPopNew()) return Open(ELayerName::ActivityTurntableLayer);
+  wheel.HasPopNew();
+  return Open(ELayerName::ActivityNewTurntableLayer);
 }
 
 bool HomeLayer::OpenRatingPrompt() {

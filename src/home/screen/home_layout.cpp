@@ -10,6 +10,7 @@
 #include "home/counters/layouts.h"
 #include "home/screen/home_icon.h"
 #include "home/screen/home_layer.h"
+#include "events/wheel/layouts.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void AddDailyFeatures(HomeLayer& layer, kit::Panel column) {
   layer.m_pActivityVayrenBtn = FeatureButton(column, "m_pActivityVayrenBtn");
 
   layer.m_pTurntableBtn = FeatureButton(column, "m_pTurntableBtn");
+  layer.m_pTurntableIcon = AddWheelIcon(*layer.m_pTurntableBtn);
 }
 
 void AddEventsAndOffers(HomeLayer& layer, kit::Panel column) {

@@ -7,6 +7,7 @@
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
+#include "events/wheel/activity_turntable_manager.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ void AddWins(EDrawType mode, int wins) {
 }
 
 // A line an event.
-void AddEventProgress(int amount) { MergeData::Instance().AddActivityMonetaryNum(amount); }
+void AddEventProgress(int amount) {
+  ActivityTurntableManager::Inst().GMAddFinishLevel(amount);
+ MergeData::Instance().AddActivityMonetaryNum(amount); }
 
 void CloseRunningEvent() {
   if (MergeData::IsActivityOpen()) return MergeData::Instance().CloseActivity();

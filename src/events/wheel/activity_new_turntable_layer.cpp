@@ -1,0 +1,11 @@
+#include "events/wheel/activity_new_turntable_layer.h"
+
+#include "frame/layers/layer_management.h"
+
+void ActivityNewTurntableLayer::RegisterEvents() { OnClick(m_pGreatBtn, &ActivityNewTurntableLayer::OnGreatBtnClick); }
+
+void ActivityNewTurntableLayer::OnGreatBtnClick() {
+  m_bLock = true;
+  LayerManagement::Instance().ShowLayer(ELayerName::ActivityTurntableLayer);
+  LayerDismiss();
+}

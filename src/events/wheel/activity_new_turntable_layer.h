@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/layers/vh_layer.h"
+
+// Announces the wheel, once, when the first spin is earned.
+class ActivityNewTurntableLayer : public VHLayer {
+ public:
+  Ref<Button> m_pGreatBtn;
+
+ private:
+  void RegisterEvents() override;
+  void OnGreatBtnClick();
+};

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <set>
+
+#include "drive/targets.h"
+#include "engine/scene/node.h"
+#include "events/wheel/activity_turntable_manager.h"
+#include "frame/events/event_manager.h"
+#include "frame/player/user_data.h"
+#include "support/journey.h"
+
+namespace {
+
+struct Wealth {
+  int gold = 0;
+  int sticks = 0;
+
+  bool operator==(const Wealth&) const = default;
+  Wealth operator+(Wealth other) const { return {gold + other.gold, sticks + other.sticks}; }
+};
+
+void PrintTo(const Wealth& wealth, std::ostream* out) { *out << wealth.gold << " gold, " << wealth.sticks << " sticks"; }
+
+class PrizeWheel : public Journey {
+ protected:
+  static ActivityTurntableManager& Wheel() { return ActivityTurntableManager::Inst(); }
+  static ActivityTurntableData& Record() { return *Wheel().m_pActivityData; }
+  static Wealth Owned() {
+    const UserData& player = UserData::Instance();
+    return {player.GetGoldNum() + player.GetGoldChangeNum(), player.GetMagicNum()};
+  }
+
+  // Open early, so that no other feature's popup is in the way.
+  void StartWithWheel() {
+    StartAtHome([] { Record().m_nStartOpenLevel = 0; });
+  }
+
+  void OpenWithSpin(int spins_today) {
+    Record().m_nFinishTurntableNum = spins_today;
+    Wheel().GMAddFinishLevel(Wheel().GetCurTargetLevelCount());
+    Tap("HomeLayer/m_pTurntableBtn");
+    WaitFor("ActivityTurntableLayer");
+  }
+
+  // Gives what the topmost segment says once the wheel stands.
+  Wealth Spin() {
+    Tap("ActivityTurntableLayer/m_pStopBtn");
+    WaitFor("ActivityTurntableLayer/m_pGetBtn");
+    for (int index = 0; index < ActivityTurntableManager::kSegments; ++index) {
+      const std::string segment = "ActivityTurntableLayer/Segment" + std::to_string(index);
+      if (FindNodes(segment).at(0)->ToCanvas().y_axis.y < 0.999f) continue;
+      const int amount = std::stoi(TextOf(segment));
+      return amount > 2 ? Wealth{amount, 0} : Wealth{0, amount};
+    }
+    throw DriverError("no segment is under the pointer");
+  }
+};
+
+TEST_F(PrizeWheel, SegmentsComeUpByTheirWeights) {
+  StartWithWheel();
+  std::array<int, 6> hits{};
+  for (int spin = 0; spin < 100'000; ++spin) ++hits.at(Wheel().GetRewardBasedOnWeight());
+  const std::array percent{8, 20, 12, 5, 25, 30};
+  for (size_t index = 0; index < hits.size(); ++index) EXPECT_NEAR(hits[index], percent[index] * 1000, 500);
+}
+
+TEST_F(PrizeWheel, OpensAtEightWinsButNeverAtOnceForAnOldPlayer) {
+  StartAtHome();
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pTurntableBtn"));
+  UserData::Instance().AddWinNum(EDrawType::Draw1Cfg, 8);
+  EXPECT_TRUE(Wheel().IsActivityOpen());
+  UserData::Instance().AddWinNum(EDrawType::Draw3Cfg, 12);
+  EXPECT_EQ(ActivityTurntableData().m_nStartOpenLevel, 21);
+}
+
+TEST_F(PrizeWheel, AWonHandBringsTheAnnouncementAndThenTheWheel) {
+  StartWithWheel();
+  Tap("HomeLayer/m_pStartBtn");
+  WaitAtTable();
+  WinQuickly();
+  EXPECT_FALSE(FindNodes("GameOverLayer/m_pTurntableGet").empty());
+  Back();
+  WaitFor("ActivityNewTurntableLayer");
+  Tap("ActivityNewTurntableLayer/m_pGreatBtn");
+  WaitFor("ActivityTurntableLayer");
+  EXPECT_TRUE(ShowsText("You've earned a spin!"));
+}
+
+TEST_F(PrizeWheel, ADayOfSpinsCostsMoreWinsEachTimeAndEndsWithTheBonus) {
+  StartWithWheel();
+  Wheel().HasPopNew();
+  for (const int wins : {1, 3, 4, 5, 8}) {
+    for (int win = 0; win < wins; ++win) {
+      ASSERT_FALSE(Wheel().IsCanSpin());
+      Wheel().CompleteLevel();
+    }
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    WaitFor("ActivityTurntableLayer");
+    Wealth expected = Owned();
+    expected = expected + Spin();
+    Tap("ActivityTurntableLayer/m_pGetBtn");
+    if (wins == 8) {
+      CollectReward();
+      expected.gold += 150;
+    }
+    WaitForGone("ActivityTurntableLayer");
+    EXPECT_EQ(Owned(), expected);
+  }
+  WaitAtHome();
+  EXPECT_EQ(TextOf("HomeLayer/m_pTurntableBtn"), "0/8");
+
+  Skip(24 * 3600);
+  UserData::Instance().CheckEveryDayTime();
+  EXPECT_EQ(Wheel().GetCurTargetLevelCount(), 1);
+}
+
+TEST_F(PrizeWheel, EverySegmentPaysWhatThePointerShowsAndAVideoDoublesIt) {
+  StartWithWheel();
+  for (std::set<int> seen; seen.size() < ActivityTurntableManager::kSegments;) {
+    OpenWithSpin(0);
+    UserData::Instance().AddGoldChangeNum(7);
+    const Wealth before = Owned();
+    const Wealth prize = Spin();
+    const bool doubles = seen.insert(prize.gold + prize.sticks).second;
+    doubles ? WatchVideo("ActivityTurntableLayer/m_pADBtn") : Tap("ActivityTurntableLayer/m_pGetBtn");
+    WaitForGone("ActivityTurntableLayer");
+    WaitAtHome();
+    ASSERT_EQ(Owned(), before + prize + (doubles ? prize : Wealth()));
+  }
+}
+
+TEST_F(PrizeWheel, ASpinAndItsBonusArePaidOnceHoweverTheScreenEnds) {
+  const Action endings[] = {
+      [&] { Back(); },
+      [&] { EventManager::Dispatch(VHEventType::ShowHomeLayer); },
+      [&] { Restart(); },
+      [&] { Restart(Ending::kCrash); },
+  };
+  StartWithWheel();
+  for (const bool collects_first : {false, true}) {
+    for (const Action& end : endings) {
+      OpenWithSpin(9);
+      const Wealth before = Owned();
+      const Wealth prize = Spin();
+      if (collects_first) Tap("ActivityTurntableLayer/m_pGetBtn");
+      end();
+      Wait(1);
+      WaitAtHome();
+      EXPECT_EQ(Owned(), (before + prize + Wealth{0, 2}));
+      EXPECT_FALSE(Wheel().IsCanSpin());
+    }
+  }
+}
+
+}  // namespace
