@@ -1,5 +1,6 @@
 #include "app/templates.h"
 
+#include "events/wheel/layouts.h"
 #include "frame/dialogs/templates.h"
 #include "frame/root/templates.h"
 #include "game/screens/game_layer.h"
@@ -13,7 +14,6 @@
 #include "home/screen/home_layer.h"
 #include "home/settings/templates.h"
 #include "home/themes/theme_layer.h"
-#include "events/wheel/layouts.h"
 
 // A line a feature.
 void RegisterTemplates() {

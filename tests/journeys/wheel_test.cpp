@@ -20,7 +20,9 @@ struct Wealth {
   Wealth operator+(Wealth other) const { return {gold + other.gold, sticks + other.sticks}; }
 };
 
-void PrintTo(const Wealth& wealth, std::ostream* out) { *out << wealth.gold << " gold, " << wealth.sticks << " sticks"; }
+void PrintTo(const Wealth& wealth, std::ostream* out) {
+  *out << wealth.gold << " gold, " << wealth.sticks << " sticks";
+}
 
 class PrizeWheel : public Journey {
  protected:

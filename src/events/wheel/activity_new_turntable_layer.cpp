@@ -2,7 +2,9 @@
 
 #include "frame/layers/layer_management.h"
 
-void ActivityNewTurntableLayer::RegisterEvents() { OnClick(m_pGreatBtn, &ActivityNewTurntableLayer::OnGreatBtnClick); }
+void ActivityNewTurntableLayer::RegisterEvents() {
+  OnClick(m_pGreatBtn, &ActivityNewTurntableLayer::OnGreatBtnClick);
+}
 
 void ActivityNewTurntableLayer::OnGreatBtnClick() {
   m_bLock = true;

@@ -28,7 +28,8 @@ void ActivityTurntableMainLayer::RegisterEvents() {
   OnClick(m_pCloseBtn, &ActivityTurntableMainLayer::OnCloseBtnClick);
   OnClick(m_pStopBtn, &ActivityTurntableMainLayer::StartRotate);
   OnClick(m_pGetBtn, &ActivityTurntableMainLayer::OnGetBtnClick);
-  m_pADBtn->Offer(*this, {.event = "Turntable_VideoCompleted", .on_reward = [this] { VideoAdsCompletedDone(); }});
+  m_pADBtn->Offer(*this,
+                  {.event = "Turntable_VideoCompleted", .on_reward = [this] { VideoAdsCompletedDone(); }});
   EventManager::Register(VHEventType::CommonRewardLayerDismiss, *this, [this] { LayerDismiss(); });
 }
 
@@ -83,10 +84,11 @@ void ActivityTurntableMainLayer::OnCloseBtnClick() {
 void ActivityTurntableMainLayer::StartRotate() {
   if (!Wheel().IsCanSpin()) return;
   m_nTargetRewardIndex = Wheel().GetRewardBasedOnWeight();
-  turn_ = RotateTo(m_pTurntableRoot, -(kFullTurns * 360 + kSegmentDegrees * m_nTargetRewardIndex), kTurnSeconds)
-              .Ease(Ease::OutCubic)
-              .OnUpdate([this] { FlickPointer(); })
-              .OnComplete([this] { ShowReward(); });
+  turn_ =
+      RotateTo(m_pTurntableRoot, -(kFullTurns * 360 + kSegmentDegrees * m_nTargetRewardIndex), kTurnSeconds)
+          .Ease(Ease::OutCubic)
+          .OnUpdate([this] { FlickPointer(); })
+          .OnComplete([this] { ShowReward(); });
   lights->Loop("chase");
   m_pNormalBottom->SetActive(false);
   m_pCloseBtn->SetActive(false);
@@ -95,7 +97,8 @@ void ActivityTurntableMainLayer::StartRotate() {
   // The spin is spent now, so from now on its prize is owed.
   const TurntableRewardData& segment = Wheel().GetRewardDataByIndex(m_nTargetRewardIndex);
   RewardList owed{{segment.m_nRewardId, segment.m_nRewardNum}};
-  if (Wheel().IsCanGetSpecialReward()) owed.push_back(Wheel().GetSpecialRewardIndex() == 1 ? kGoldBonus : kStickBonus);
+  if (Wheel().IsCanGetSpecialReward())
+    owed.push_back(Wheel().GetSpecialRewardIndex() == 1 ? kGoldBonus : kStickBonus);
   RewardManager::Inst().ObtainsRewards(std::move(owed), ERewardType::Normal);
   is_owing_ = true;
 }
@@ -113,7 +116,8 @@ void ActivityTurntableMainLayer::ShowReward() {
   const TurntableRewardData& segment = Wheel().GetRewardDataByIndex(m_nTargetRewardIndex);
   const bool sticks = segment.m_nRewardId == EPropID::MagicStick;
   lights->Loop("win");
-  m_pRewardIcon->SetSprite(m_pUISpriteAtlas->GetSprite(sticks ? "rewardStick1_big" : segment.m_rewardIconName))
+  m_pRewardIcon
+      ->SetSprite(m_pUISpriteAtlas->GetSprite(sticks ? "rewardStick1_big" : segment.m_rewardIconName))
       .SetNativeSize();
   m_pRewardNum->SetNumber(segment.m_nRewardNum);
   ScaleTo(m_pRewardIcon, sticks ? 0.75f : 1.5f, kGrowSeconds).From(0);

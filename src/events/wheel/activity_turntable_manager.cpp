@@ -24,7 +24,8 @@ constexpr std::string_view m_pAllRewardList[ActivityTurntableManager::kSegments]
 
 ActivityTurntableData::ActivityTurntableData() {
   const int wins = UserData::Instance().GetAllWinNum();
-  m_nStartOpenLevel = wins > VHConstData::TurntableOpenLevel ? SaturatingAdd(wins, 1) : VHConstData::TurntableOpenLevel;
+  m_nStartOpenLevel =
+      wins > VHConstData::TurntableOpenLevel ? SaturatingAdd(wins, 1) : VHConstData::TurntableOpenLevel;
 }
 
 void ActivityTurntableData::FinishSolitaireLevel() { AddToCounter(m_nCurFinishLevelNum); }
@@ -40,7 +41,8 @@ bool ActivityTurntableData::Repair() {
 }
 
 void ActivityTurntableManager::Initialize() {
-  m_pActivityData = VHSaveData::Inst().LoadOrNew<ActivityTurntableData>(VHSaveDataType::ActivityTurntableData);
+  m_pActivityData =
+      VHSaveData::Inst().LoadOrNew<ActivityTurntableData>(VHSaveDataType::ActivityTurntableData);
   InitReward();
 }
 

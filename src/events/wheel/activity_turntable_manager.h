@@ -59,7 +59,9 @@ class ActivityTurntableManager : public Singleton<ActivityTurntableManager> {
   void FinishedTurntable();
 
   // Both are asked after a spin; the index alternates from bonus to bonus.
-  bool IsCanGetSpecialReward() const { return m_pActivityData && GetTodayTurntableNum() % kSpinsPerBonus == 0; }
+  bool IsCanGetSpecialReward() const {
+    return m_pActivityData && GetTodayTurntableNum() % kSpinsPerBonus == 0;
+  }
   int GetSpecialRewardIndex() const { return GetTodayTurntableNum() / kSpinsPerBonus % 2; }
 
   bool GetTurntableNeedPop() const { return m_pActivityData && m_pActivityData->m_bNeedPop; }

@@ -55,7 +55,8 @@ void ActivityTurntableMainLayer::OnGetBtnClick() {
 
 void ActivityTurntableMainLayer::VideoAdsCompletedDone() {
   const RewardData prize = Collect(2);
-  StartRoutine(*this, prize.m_ePropId == EPropID::Gold ? DoubleGold(prize.m_nNum) : DoubleSticks(prize.m_nNum));
+  StartRoutine(*this,
+               prize.m_ePropId == EPropID::Gold ? DoubleGold(prize.m_nNum) : DoubleSticks(prize.m_nNum));
   StartRoutine(*this, ShowRewardAnim(1.7f));
 }
 
@@ -66,10 +67,11 @@ float ActivityTurntableMainLayer::FlyGoldToCounter() {
 void ActivityTurntableMainLayer::FlySticksToCounter() {
   KillTweens(m_pRewardIcon->GetNode());
   m_pRewardIcon->GetNode().SetParent(*m_pMagicStick->GetNode().Parent());
-  MoveTo(m_pRewardIcon, m_pMagicStick->m_pFlyEndPos->WorldPosition(), kFlightSeconds, Space::World).OnComplete([this] {
-    m_pFlyMagicEff->SetActive(true);
-    m_pMagicStick->RefreshUi();
-  });
+  MoveTo(m_pRewardIcon, m_pMagicStick->m_pFlyEndPos->WorldPosition(), kFlightSeconds, Space::World)
+      .OnComplete([this] {
+        m_pFlyMagicEff->SetActive(true);
+        m_pMagicStick->RefreshUi();
+      });
   ScaleTo(m_pRewardIcon, m_pRewardIcon->GetNode().Scale() / 2, kFlightSeconds);
   ScaleTo(m_pRewardNum, 0, 0.4f);
   ScaleTo(m_pLightSpine, 0, kLightOutSeconds);

@@ -81,7 +81,8 @@ void AddPrize(MainLayer& layer, kit::Panel screen) {
 
   const kit::Panel buttons = screen.Group("m_pGetRewardRoot");
   layer.m_pGetRewardRoot = buttons;
-  layer.m_pADBtn = AddVideoButton(buttons, "m_pADBtn", txt::kClaimDouble, {0, -320, 420, 116}, "m_pLoadingBtn");
+  layer.m_pADBtn =
+      AddVideoButton(buttons, "m_pADBtn", txt::kClaimDouble, {0, -320, 420, 116}, "m_pLoadingBtn");
   layer.m_pGetBtn = buttons.Button("m_pGetBtn", txt::kClaim, kit::kGreen, {0, -450, 300, 96});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "events/merge/merge_data.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/language.h"
 #include "frame/player/user_data.h"
@@ -18,7 +19,6 @@
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/challenge/challenge_manager.h"
 #include "home/themes/theme_layer_manager.h"
-#include "events/wheel/activity_turntable_manager.h"
 
 using namespace DataConstant;
 

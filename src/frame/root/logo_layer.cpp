@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
@@ -12,7 +13,6 @@
 #include "home/challenge/challenge_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/themes/theme_layer_manager.h"
-#include "events/wheel/activity_turntable_manager.h"
 
 void CoverTallCanvas(Node& backdrop) {
   constexpr float kBackdropHeight = 1844;

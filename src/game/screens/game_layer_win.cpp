@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "events/merge/merge_data.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/text/game_text.h"
 #include "game/rules/game_data.h"
@@ -16,7 +17,6 @@
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "home/challenge/challenge_manager.h"
-#include "events/wheel/activity_turntable_manager.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "game/screens/game_over_layer.h"
 
 #include "engine/motion/tween_animation.h"
+#include "events/wheel/activity_turntable_manager.h"
+#include "events/wheel/layouts.h"
 #include "frame/cloud/game_save_data_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
@@ -12,8 +14,6 @@
 #include "home/fish/fish_speak_type.h"
 #include "home/themes/theme_layer_manager.h"
 #include "services/analytics/firebase_manager.h"
-#include "events/wheel/activity_turntable_manager.h"
-#include "events/wheel/layouts.h"
 
 namespace {
 

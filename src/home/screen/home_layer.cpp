@@ -4,17 +4,17 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "events/wheel/activity_turntable_icon.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "home/challenge/challenge_manager.h"
 #include "home/counters/btn_help.h"
 #include "home/counters/home_btn_item.h"
 #include "home/themes/theme_layer_manager.h"
-#include "events/wheel/activity_turntable_manager.h"
-#include "events/wheel/activity_turntable_icon.h"
-#include "engine/ui/button.h"
 
 void HomeLayer::OnInit() {
   m_bIsLuck = false;

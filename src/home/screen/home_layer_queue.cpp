@@ -3,6 +3,8 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "events/wheel/activity_turntable_icon.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
@@ -11,8 +13,6 @@
 #include "home/challenge/challenge_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
-#include "events/wheel/activity_turntable_manager.h"
-#include "events/wheel/activity_turntable_icon.h"
 
 namespace {
 

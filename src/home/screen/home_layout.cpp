@@ -2,6 +2,7 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
+#include "events/wheel/layouts.h"
 #include "frame/kit/kit.h"
 #include "home/challenge/challenge_icon.h"
 #include "home/challenge/layouts.h"
@@ -10,7 +11,6 @@
 #include "home/counters/layouts.h"
 #include "home/screen/home_icon.h"
 #include "home/screen/home_layer.h"
-#include "events/wheel/layouts.h"
 
 namespace {
 

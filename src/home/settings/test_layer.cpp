@@ -5,9 +5,9 @@
 #include "engine/ui/text_field.h"
 #include "events/merge/merge_data.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
-#include "events/wheel/activity_turntable_manager.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ void AddWins(EDrawType mode, int wins) {
 // A line an event.
 void AddEventProgress(int amount) {
   ActivityTurntableManager::Inst().GMAddFinishLevel(amount);
- MergeData::Instance().AddActivityMonetaryNum(amount); }
+  MergeData::Instance().AddActivityMonetaryNum(amount);
+}
 
 void CloseRunningEvent() {
   if (MergeData::IsActivityOpen()) return MergeData::Instance().CloseActivity();
