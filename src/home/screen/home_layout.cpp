@@ -2,6 +2,7 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
+#include "events/wheel/activity_turntable_icon.h"
 #include "events/wheel/layouts.h"
 #include "frame/kit/kit.h"
 #include "home/challenge/challenge_icon.h"
