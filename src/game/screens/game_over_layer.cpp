@@ -14,6 +14,7 @@
 #include "home/fish/fish_speak_type.h"
 #include "home/themes/theme_layer_manager.h"
 #include "services/analytics/firebase_manager.h"
+#include "services/ads/rewarded_video_button.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ void GameOverLayer::Init(std::shared_ptr<GameData> pGameData) {
 
 void GameOverLayer::OnInit() {
   OnClick(m_pBtnClose, &GameOverLayer::CloseitemAction);
-  OnClick(m_pBtnAd, [this] { AdItemAction(); });
+  m_pBtnAd->Offer(*this, {.event = "GameOver_VideoCompleted",
+                          .on_reward = [this] { VideoAdsCompletedDone(); },
+                          .is_allowed = [this] { return !isPlayingAnim; },
+                          .is_free = !MainRecord().m_bDidShowGameOverDoubleClick});
 }
 
 void GameOverLayer::ShowResults() {
@@ -84,7 +88,7 @@ void GameOverLayer::ShowResults() {
 void GameOverLayer::OnShow() {
   AudioManager::Instance().PlaySound(sound::kGameSuccessWow);
   const bool knows_doubling = MainRecord().m_bDidShowGameOverDoubleGuide;
-  if (!knows_doubling) m_pAdBtnLogo->SetSprite("SpriteAtlas/Kit/coins_1");  // no video this time
+  if (!knows_doubling) m_pAdBtnLogo->SetSprite("SpriteAtlas/Kit/gift_red");  // no video this time
   m_pDoubleGuideSpine->SetActive(!knows_doubling);
   ShowEventBadges();
   StartRoutine(*this, Celebrate());
@@ -108,18 +112,10 @@ void GameOverLayer::ShowEventBadges() {
   if (ActivityTurntableManager::Inst().m_bIsShowGetProp) ShowEventBadge("m_pTurntableGet", kWheelBadge);
 }
 
-bool GameOverLayer::AdItemAction() {
-  if (isPlayingAnim) return true;
-  SolitaireMainData& record = MainRecord();
-  if (record.m_bDidShowGameOverDoubleClick) return false;
-  // The first doubling is on the house.
-  record.m_bDidShowGameOverDoubleGuide = record.m_bDidShowGameOverDoubleClick = true;
-  VideoAdsCompletedDone();
-  return true;
-}
-
 void GameOverLayer::VideoAdsCompletedDone() {
   m_bLock = true;
+  // Only a player's first doubling is free.
+  MainRecord().m_bDidShowGameOverDoubleGuide = MainRecord().m_bDidShowGameOverDoubleClick = true;
   AudioManager::Instance().PlaySound(sound::kMoreGold);
   UserData::Instance().AddGoldChangeNum(m_nGoldNum);
   m_pDoubleGuideSpine->SetActive(false);

@@ -9,6 +9,7 @@
 class ClipPlayer;
 class GameData;
 class Graphic;
+class RewardedVideoButton;
 class Text;
 class TweenAnimation;
 
@@ -25,7 +26,7 @@ class GameOverLayer : public VHLayer {
   void CloseitemAction();
 
   Ref<Button> m_pBtnClose;
-  Ref<Button> m_pBtnAd;
+  Ref<RewardedVideoButton> m_pBtnAd;
   Ref<Image> m_pAdBtnLogo;
   Ref<Node> m_pDoubleGuideSpine;
   Ref<Text> m_pTextTime, m_pTextMove, m_pTextScore, m_pTextBestScore, m_pTextGoldNum;
@@ -49,7 +50,6 @@ class GameOverLayer : public VHLayer {
   // Adds what the win earned in an event to the prizes: "+amount" on the node "<name>Num", or no number for
   // 0.
   void ShowEventBadge(const std::string& name, std::string_view sprite, int amount = 0);
-  bool AdItemAction();  // true when the tap needs no video
   void VideoAdsCompletedDone();
 
   std::shared_ptr<GameData> m_pGameData;

@@ -5,6 +5,7 @@
 #include "frame/kit/kit.h"
 #include "game/screens/game_over_layer.h"
 #include "game/screens/popup_templates.h"
+#include "services/ads/rewarded_video_button.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ void AddButtons(GameOverLayer& layer, kit::Panel screen) {
   const kit::Panel offer = screen.Group("Offer", {0, -372, 420, 108});
   const kit::Panel pulsing = offer.Group("Pulse");
   kit::Pulse(pulsing, 1.04f);
-  layer.m_pBtnAd = pulsing.Button("m_pBtnAd", txt::kClaimDouble, {kit::kAmber, "video"}, {0, 0, 420, 108});
-  layer.m_pAdBtnLogo = kit::IconOf(*layer.m_pBtnAd);
+  layer.m_pBtnAd = AddVideoButton(pulsing, "m_pBtnAd", txt::kClaimDouble, {0, 0, 420, 108});
+  layer.m_pAdBtnLogo = kit::IconOf(layer.m_pBtnAd->ReadyButton());
   layer.m_pDoubleGuideSpine =
       offer.Clip("m_pDoubleGuideSpine", "Popups/double_guide", {150, -4}, "loop").GetNode();
   PopIn(offer, kButtonsAt - 0.1f);

@@ -5,6 +5,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "home/fish/fish_speak_type.h"
+#include "services/ads/ad_mediation_manager.h"
 
 void MenuItemLayer::OnInit() {
   OnClick(m_pBtn_Replay, &MenuItemLayer::ReplayItemAction);
@@ -42,6 +43,7 @@ void MenuItemLayer::BackHomeItemAction() {
 
 void MenuItemLayer::OnHideLayer() {
   if (bIsReStart) {
+    ADMediationManager::inst().ShowInterstitial();
     EventManager::Dispatch(VHEventType::GameLayerReplay, bIsRePlay);
   } else if (bIsBackToHome) {
     EventManager::Dispatch(VHEventType::ShowHomeLayer);

@@ -10,6 +10,7 @@
 #include "frame/player/user_data.h"
 #include "frame/vh_const_data.h"
 #include "game/screens/game_layer.h"
+#include "services/ads/rewarded_video_button.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void NoMovesLayer::OnInit() {
   OnClick(m_pBtn_TextReplay, &NoMovesLayer::ReplayItemAction);
   OnClick(m_pTopGoldBtn, &NoMovesLayer::OnClickTopGoldBtn);
   RefreshBtns();
+  m_pBtn_AD->Offer(*this, {.event = "UseMagic_VideoCompleted", .on_reward = [this] { UseWandAndClose(); }});
 }
 
 void NoMovesLayer::RegisterEvents() {
@@ -43,7 +45,7 @@ void NoMovesLayer::RefreshBtns() {
   m_pMagicStick->SetActive(has_wand);
   m_pBtn_Replay->SetActive(has_wand);
   m_pBtn_Gold->SetActive(!has_wand);
-  video_slot->SetActive(!has_wand);
+  m_pBtn_AD->SetActive(!has_wand);
   m_pBtn_TextReplay->SetActive(!has_wand);
   face->Sized(face->Size().x, has_wand ? kHeightWithTwoButtons : kHeightWithThreeButtons);
 
@@ -52,7 +54,7 @@ void NoMovesLayer::RefreshBtns() {
   const Vec2 second = m_pBtn_Replay->GetNode().AnchoredPosition();
   const bool can_pay = player.CheckIsGoldEnough(VHConstData::MagicStickPrice);
   m_pBtn_Gold->GetNode().At(can_pay ? first : second);
-  video_slot->At(can_pay ? second : first);
+  m_pBtn_AD->GetNode().At(can_pay ? second : first);
 }
 
 bool NoMovesLayer::UseWandAndClose() {

@@ -2,6 +2,7 @@
 
 #include "frame/layers/vh_layer.h"
 
+class RewardedVideoButton;
 class Text;
 
 // Offers a move of the magic wand for a wand, for gold or for a video, or else the same deal again.
@@ -16,7 +17,7 @@ class NoMovesLayer : public VHLayer {
 
   Ref<Button> m_pClose, m_pMagicStick, m_pBtn_Gold, m_pBtn_Replay, m_pBtn_TextReplay, m_pTopGoldBtn;
   Ref<Text> m_pTitleText, m_pTextDes, m_pGoldNum, m_pMagicNum, m_pGoldBtnText;
-  Ref<Node> video_slot;  // holds the video button and its loading look
+  Ref<RewardedVideoButton> m_pBtn_AD;
   Ref<Node> face;
 
  private:

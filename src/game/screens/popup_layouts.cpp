@@ -6,6 +6,7 @@
 #include "game/screens/no_moves_layer.h"
 #include "game/screens/pause_layer.h"
 #include "game/screens/popup_templates.h"
+#include "services/ads/rewarded_video_button.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void BuildNoMovesLayer(Node& root) {
   layer.m_pBtn_Gold = dialog.Button("m_pBtn_Gold", std::to_string(VHConstData::MagicStickPrice),
                                     {kit::kGreen, "coin"}, kFirst);
   layer.m_pGoldNum = kit::LabelOf(*layer.m_pBtn_Gold);
-  layer.video_slot = dialog.Group("Video", kSecond);
+  layer.m_pBtn_AD = AddVideoButton(dialog, "m_pBtn_AD", txt::kFreeWand, kSecond, "m_pBtn_Loading");
   layer.m_pBtn_Replay = dialog.Button("m_pBtn_Replay", txt::kMenuReplay, {kit::kBlue, kReplaySign}, kSecond);
   layer.m_pBtn_TextReplay = dialog.TapArea("m_pBtn_TextReplay", kit::Top(0, -746, 420, 76));
   kit::Panel(*layer.m_pBtn_TextReplay)

@@ -18,6 +18,7 @@
 #include "home/settings/support_mail.h"
 #include "services/account/firebase_auth_manager.h"
 #include "services/store/google_pay_manager.h"
+#include "services/ads/google_ump_manager.h"
 
 using namespace DataConstant;
 
@@ -51,7 +52,7 @@ void SetLayer::OnInit() {
   m_pScrollRect->SetEnds(ScrollView::Ends::Clamped);
   After(*this, kShowSeconds, [this] { OnShowAnimationComplete(); });
   m_pRestoreBuyItem->SetActive(false);
-  m_pPrivacySettingsItem->SetActive(false);
+  m_pPrivacySettingsItem->SetActive(GoogleUMPManager::Inst().IsPrivacyOptionsRequired());
   OnLoginSuccess();
 }
 
@@ -100,6 +101,7 @@ void SetLayer::BackActionDelegate(SetLayerItem kind) {
     case kSetLayerItem_Tterms: return OpenLater(Config::Inst().Text("links.terms_of_use"));
     case kSetLayerItem_SupportItem: return OpenLater(SupportMailUrl(AccountId()));
     case kSetLayerItem_RestoreBuyItem: return RestoreItemAction();
+    case kSetLayerItem_PrivacySettingsItem: return GoogleUMPManager::Inst().ShowPrivacyOptionsForm();
     default: return;
   }
 }
