@@ -13,8 +13,8 @@
 #include "game/screens/game_top_layer.h"
 #include "home/fish/fish_speak_type.h"
 #include "home/themes/theme_layer_manager.h"
-#include "services/analytics/firebase_manager.h"
 #include "services/ads/rewarded_video_button.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace {
 

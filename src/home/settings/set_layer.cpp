@@ -17,8 +17,8 @@
 #include "home/settings/set_item.h"
 #include "home/settings/support_mail.h"
 #include "services/account/firebase_auth_manager.h"
-#include "services/store/google_pay_manager.h"
 #include "services/ads/google_ump_manager.h"
+#include "services/store/google_pay_manager.h"
 
 using namespace DataConstant;
 
