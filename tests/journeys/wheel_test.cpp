@@ -82,7 +82,8 @@ TEST_F(PrizeWheel, AWonHandBringsTheAnnouncementAndThenTheWheel) {
   WaitAtTable();
   WinQuickly();
   EXPECT_FALSE(FindNodes("GameOverLayer/m_pTurntableGet").empty());
-  Back();
+  Wait(4);
+  Tap("GameOverLayer/m_pBtnClose");
   WaitFor("ActivityNewTurntableLayer");
   Tap("ActivityNewTurntableLayer/m_pGreatBtn");
   WaitFor("ActivityTurntableLayer");

@@ -87,7 +87,7 @@ void AddPrize(MainLayer& layer, kit::Panel screen) {
 }
 
 void AddCounters(MainLayer& layer, kit::Panel counters) {
-  constexpr kit::Place kPlace = kit::TopLeft(150, -56);
+  constexpr kit::Place kPlace = kit::TopLeft(124, -190, 190);
   layer.m_pTopAdapterTrans = {counters};
   layer.m_pGoldBtn = AddCounter(counters, "m_pGoldBtn", "coin", kPlace);
   layer.m_pGoldBtn->SetActive(false);

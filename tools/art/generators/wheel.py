@@ -9,7 +9,7 @@ from generators.kit.treasure import coin_piles
 
 ATLAS = "SpriteAtlas/TurntableLayer"
 METAL = linear(SHINE, GOLD.light, GOLD.base, GOLD.dark)
-SEGMENTS = (RED, BLUE, AMBER, PURPLE, GREEN, TEAL)  # anticlockwise from the pointer
+SEGMENTS = (BLUE, RED, AMBER, TEAL, PURPLE, GREEN)  # anticlockwise from the pointer
 RADIUS = 262
 
 

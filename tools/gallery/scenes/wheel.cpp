@@ -18,6 +18,7 @@ GALLERY_SCENE(wheel_announcement) {
   StartWithWheel(stage, 0, 1);
   stage.Snap("home");
   stage.Open(ELayerName::ActivityNewTurntableLayer);
+  stage.Snap();
 }
 
 GALLERY_SCENE(wheel_waiting) {
