@@ -14,6 +14,8 @@
 #include "home/screen/home_layer.h"
 #include "home/settings/templates.h"
 #include "home/themes/theme_layer.h"
+#include "services/account/templates.h"
+#include "services/store/templates.h"
 
 // A line a feature.
 void RegisterTemplates() {
@@ -31,4 +33,6 @@ void RegisterTemplates() {
   RegisterRewardTemplates();
   RegisterDailyBonusTemplates();
   RegisterChallengeTemplates();
+  RegisterStoreTemplates();
+  RegisterAccountTemplates();
 }

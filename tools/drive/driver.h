@@ -64,10 +64,13 @@ class Driver {
   void SkipCelebration();
   // Lays out a table with four Kings left, and wins that. Ends on the game-over screen.
   void WinQuickly();
+
   // Each lets the store start and taps a screen's buy button. Buy returns once the store has answered.
   void OpenStoreSheet(std::string_view button);
   void Buy(std::string_view button);
   void CancelPurchase(std::string_view button);
+  // Opens the account screen and picks a sample account. Ends on the panel with the result.
+  void SignIn(const std::string& provider = "Google", const std::string& account = "Robin");
 
   Bitmap Picture();
   void Shot(const std::string& file);

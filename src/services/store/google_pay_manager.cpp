@@ -87,8 +87,7 @@ void GooglePayManager::GrantProduct(const IAPConfigData& product) {
     UserData::Instance().SetADRemoved();
     EventManager::Dispatch(VHEventType::RefreshHomeLayer);
   }
-  RewardManager::Inst().ObtainsRewards(std::move(rewards), ERewardType::Buy);
-  LayerManagement::Instance().ShowLayer(ELayerName::CommonRewardLayer);
+  RewardManager::Inst().Pay(std::move(rewards), ERewardType::Buy);
 }
 
 void GooglePayManager::RestorePurchase(const Object& owner, Action restoreAction) {
@@ -99,9 +98,7 @@ void GooglePayManager::RestorePurchase(const Object& owner, Action restoreAction
 }
 
 void GooglePayManager::RestoreSuccess() {
-  if (UserData::Instance().GetADIsRemoved()) return;
-  GrantProduct(products::kRemoveAds);
-  UserData::Instance().SaveData();
+  if (!UserData::Instance().GetADIsRemoved()) GrantProduct(products::kRemoveAds);
 }
 
 void GooglePayManager::OnRestoreCompleted(bool restored) {

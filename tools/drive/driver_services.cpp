@@ -5,6 +5,7 @@
 namespace {
 
 constexpr double kAnswerSeconds = 0.3;
+constexpr double kSignInSeconds = 1.1;
 
 }  // namespace
 
@@ -24,4 +25,12 @@ void Driver::Buy(std::string_view button) {
 void Driver::CancelPurchase(std::string_view button) {
   OpenStoreSheet(button);
   Tap("StoreSheet/Cancel");
+}
+
+void Driver::SignIn(const std::string& provider, const std::string& account) {
+  Open(ELayerName::GameUserLoginLayer);
+  Tap("GameUserLoginLayer/m_p" + provider + "Btn");
+  Wait(VHLayer::kShowSeconds);
+  Tap("AccountSheet/" + account);
+  Wait(kSignInSeconds);
 }

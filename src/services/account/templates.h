@@ -1,0 +1,4 @@
+#pragma once
+
+// The account, conflict and delete-account screens.
+void RegisterAccountTemplates();

@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "engine/assets/template.h"
+#include "frame/kit/kit.h"
+#include "frame/player/user_data.h"
+#include "home/counters/home_btn_item.h"
+#include "home/counters/layouts.h"
+#include "services/store/purchase_success_layer.h"
+#include "services/store/remove_ad_layer.h"
+#include "services/store/shopping_item.h"
+#include "services/store/shopping_layer.h"
+#include "services/store/templates.h"
+#include "frame/kit/busy.h"
+
+namespace {
+
+constexpr float kRowWidth = 716;
+constexpr float kRowGap = 6;
+constexpr float kOfferHeight = 256;
+constexpr float kAwningRoom = 44;
+constexpr float kBannerRoom = 100;
+constexpr std::string_view kPackPictures[] = {"coins_1", "coins_2", "coins_3",
+                                              "coins_4", "coins_5", "SpriteAtlas/Shop/hoard"};
+constexpr char kMergeCurrency[] = "SpriteAtlas/CommonResources/Incon_Cinderella";
+
+ShoppingItem& MakeItem(kit::Panel row, Text& gold, kit::Place button) {
+  auto& item = row->Add<ShoppingItem>();
+  item.m_pGoldNumText = gold;
+  item.m_pBuyBtn = row.Button("m_pBuyBtn", {}, kit::kAmber, button);
+  item.m_pBuyBtnPriceText = kit::LabelOf(*item.m_pBuyBtn);
+  return item;
+}
+
+ShoppingItem& AddOfferRow(kit::Panel list) {
+  const kit::Panel row = list.Frame("Item0", "SpriteAtlas/Shop/offer", {0, 0, kRowWidth, kOfferHeight});
+  row.Rays("Rays", kit::Left(124, 4, 236));
+  kit::Pulse(row.Picture("Sign", "no_ads", kit::Left(124, 4, 164)));
+  row.Label("Title", txt::kNoMoreAds, kit::kTitle.Sized(42).Left().OneLine(), {110, 80, 436, 58});
+  row.Label("Words", txt::kShopRemoveAdsForever, kit::kLight.Sized(24).Left(), {110, 22, 436, 62});
+  row.Picture("Coins", "coins_2", {-68, -58, 92});
+  Text& gold = row.Label("m_pGoldNumText", {}, kit::kAmount.Sized(40).Left().OneLine(), {48, -60, 132, 60});
+  return MakeItem(row, gold, kit::Right(-128, -60, 204, 88));
+}
+
+ShoppingItem& AddPackRow(kit::Panel list, std::string_view picture, float height) {
+  const int index = list->ChildCount();
+  const kit::Panel row = list.Frame("Item" + std::to_string(index), "card", {0, 0, kRowWidth, height});
+  row.Picture("Glow", "glow", kit::Left(124, 4, height * 1.1f)).SetColor(Color::Hex(0xffc53d));
+  row.Picture("Coins", picture, kit::Left(124, 8, height * 0.98f));
+  if (index > 3) row.Twinkle("Sparkles", kit::Left(124, 8, height));
+  Text& gold = row.Label("m_pGoldNumText", {}, kit::kHeading.Sized(50).Left().OneLine(), {4, 4, 224, 70});
+  return MakeItem(row, gold, kit::Right(-128, 3, 204, 88));
+}
+
+void BuildShoppingLayer(Node& root) {
+  auto& layer = root.Add<ShoppingLayer>();
+  const kit::Page page(layer, txt::kShop);
+  layer.m_pCloseBtn = page.BackButton("m_pCloseBtn");
+  page.Title().GetNode().Sized(330, 100);
+  layer.m_pGoldNumText = page.Header().Pill("m_pGoldNumText", "coin", kit::Right(-108, 0, 184, 56));
+
+  const float banner = UserData::Inst().GetADIsRemoved() ? 0 : kBannerRoom;
+  layer.m_pScrollRect = page.List("m_pScrollRect", kit::Fill({0, kAwningRoom, 0, banner}), kRowGap);
+  const kit::Panel list = layer.m_pScrollRect->Content();
+  layer.m_pScrollContent = list;
+  layer.m_pAllShoppingItem.emplace_back(AddOfferRow(list));
+  // The packs share out the room that is left.
+  const float room = list->Parent()->Size().y - (banner > 0 ? kOfferHeight : 0) - 40;
+  const float height = std::clamp(room / std::size(kPackPictures) - kRowGap, 124.0f, 200.0f);
+  for (const std::string_view picture : kPackPictures) {
+    layer.m_pAllShoppingItem.emplace_back(AddPackRow(list, picture, height));
+  }
+  page.Picture("Awning", "SpriteAtlas/Shop/awning", kit::Top(0, -34));
+  layer.m_pLoading = kit::Busy(root, "m_pLoading");
+
+  layer.on_show_animation.Add(layer, [&layer] {
+    After(layer, VHLayer::kShowSeconds, [&layer] { layer.OnShowAnimationComplete(); });
+  });
+}
+
+void BuildRemoveADLayer(Node& root) {
+  auto& layer = root.Add<RemoveADLayer>();
+  kit::Dialog dialog(layer, {.title = txt::kNoMoreAds, .height = 680, .accent = kit::kPurple});
+  const kit::Panel offer = dialog.Frame("Offer", "SpriteAtlas/Shop/offer", kit::Top(0, -236, 572, 320));
+  offer.Rays("Rays", {-140, 4, 280});
+  kit::Pulse(offer.Picture("Sign", "no_ads", {-140, 4, 196}));
+  offer.Label("Plus", "+", kit::kTitle.Sized(72), {6, 8, 70, 100});
+  layer.m_pGiftGoldTex = offer.Reward("m_pGiftGoldTex", "coins_4", {}, {148, 12, 236});
+  offer.Twinkle("Sparkles", {148, 20, 220});
+  dialog.Message(txt::kRemoveAdsForever, /*below=*/340);
+  layer.m_pBtnYes = dialog.Button("m_pBtnYes", {}, kit::kAmber);
+  layer.m_pBtnYesPrice = kit::LabelOf(*layer.m_pBtnYes);
+  layer.m_pClose = dialog.CloseButton("m_pClose");
+  layer.m_pLoading = kit::Busy(root, "m_pLoading");
+}
+
+void AddPrizes(PurchaseSuccessLayer& layer, kit::Panel screen) {
+  const kit::Panel gold = screen.Group("m_pGoldNode", {-165, 0});
+  layer.m_pGoldNode = layer.m_pRewardNodeCanvasGroup = gold;
+  gold.Clip("m_pAnimation_Light", "Shop/light", {0, 14}, "loop");
+  layer.m_pText_RewardNum = gold.Reward("m_pText_RewardNum", "coins_3", {}, {0, 0, 260});
+
+  const kit::Panel currency = screen.Group("m_pActivityNode", {165, 0});
+  layer.m_pActivityNode = currency;
+  layer.m_pAnimation_ActivityLight = currency.Clip("m_pAnimation_ActivityLight", "Shop/light", {0, 14}, "loop");
+  layer.m_pText_Activity = currency.Reward("m_pText_Activity", kMergeCurrency, {}, {0, 0, 260});
+  layer.m_pRewardActivityNodeCanvasGroup = kit::BoxOf(*layer.m_pText_Activity);
+
+  const kit::Panel no_ads = screen.Group("m_pRemoveAdNode", {0, -270});
+  layer.m_pRemoveAdNode = no_ads->Hidden();
+  layer.m_pRemoveAdIcon = no_ads.Picture("m_pRemoveAdIcon", "no_ads", {0, 0, 170}).GetNode();
+  layer.m_pRemoveAdGuang = no_ads.Clip("m_pRemoveAdGuang", "Home/landing", {0, 0, 240});
+  layer.m_pRemoveAdGuang->SetActive(false);
+}
+
+void BuildPurchaseSuccessLayer(Node& root) {
+  auto& layer = root.Add<PurchaseSuccessLayer>();
+  const kit::Overlay screen(layer, 0.9f);
+  layer.m_pBtn_Close = screen.TapArea("m_pBtn_Close");
+  layer.m_pText_Reward = screen.Ribbon("m_pText_Reward", txt::kCongrats, kit::kRed, {0, 320, 580});
+  layer.m_pText_Top =
+      screen.Label("m_pText_Top", txt::kTapToContinue, kit::kLight.Colored(kit::kGold), {0, -430});
+  kit::Pulse(*layer.m_pText_Top);
+  AddPrizes(layer, screen);
+
+  layer.m_pBtn_Gold = AddCounter(screen, "m_pBtn_Gold", "coin", kit::TopLeft(140, -60));
+  layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pFlyEndPos;
+  layer.m_pBtn_Activity = AddCounter(screen, "m_pBtn_Activity", kMergeCurrency, kit::TopRight(-134, -60));
+  layer.m_pActivityFlyEnd = layer.m_pBtn_Activity->m_pFlyEndPos;
+  layer.m_pTopAdapterTrans = {layer.m_pBtn_Gold->GetNode(), layer.m_pBtn_Activity->GetNode()};
+}
+
+}  // namespace
+
+void RegisterStoreTemplates() {
+  RegisterTemplate("Prefabs/Layer/ShoppingLayer", BuildShoppingLayer);
+  RegisterTemplate("Prefabs/Layer/RemoveADLayer", BuildRemoveADLayer);
+  RegisterTemplate("Prefabs/Layer/PurchaseSuccessLayer", BuildPurchaseSuccessLayer);
+}
