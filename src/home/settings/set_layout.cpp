@@ -2,6 +2,7 @@
 #include "home/settings/set_item.h"
 #include "home/settings/set_layer.h"
 #include "home/settings/templates.h"
+#include "frame/kit/busy.h"
 
 namespace {
 
@@ -92,7 +93,5 @@ void BuildSetLayer(Node& root) {
       list.Label("m_pVer", {}, kit::kLight.Sized(26).Colored(Color::Hex(0xbfe8cd)), {0, 0, kRowWidth, 70});
   AddGap(list, kBannerRoom);
 
-  const kit::Panel busy = page.Dim("m_pRestoreLoading");
-  busy.Spinner("Spinner");
-  layer.m_pRestoreLoading = busy->Hidden();
+  layer.m_pRestoreLoading = kit::Busy(page, "m_pRestoreLoading");
 }

@@ -15,7 +15,7 @@ struct Listing {
 };
 
 Listing ListingOf(const IAPConfigData& product) {
-  if (product.m_bRemoveAD) return {fmt::format("No ads and {} coins", product.m_pGoldNum), "no_ads"};
+  if (product.m_bRemoveAD) return {fmt::format("No ads + {} coins", product.m_pGoldNum), "no_ads"};
   if (product.m_pGoldNum > 0) return {fmt::format("{} coins", product.m_pGoldNum), "coins_3"};
   if (&product == products::Find(products::kTreasureDig)) return {"More time to dig", "clock"};
   if (&product == products::Find(products::kPinataGift)) return {"Piñata gift", "gift_red"};
@@ -30,11 +30,11 @@ void ShowStoreSheet(const IAPConfigData& product, std::function<void(Sheet&)> on
   const Listing listing = ListingOf(product);
   const kit::Panel item = dialog.Frame("Item", "row", kit::Top(0, -170, 556, 180));
   item.Picture("Picture", listing.picture, kit::Left(96, 4, 136));
-  item.Label("Name", listing.name, kit::kBody.Left(), {80, 34, 350, 70});
+  item.Label("Name", listing.name, kit::kBody.Left().OneLine(), {80, 34, 350, 70});
   item.Label("Price", product.m_DefaultPrice, kit::kHeading.Sized(46).Left(), {80, -30, 350, 60});
   dialog.Label("Note", "This is a sample purchase.\nNo money is charged.", kit::kNote.Sized(28),
                {0, -56, 540, 100});
-  sheet.ChooseBy(dialog.Button("Cancel", txt::kCancel, kit::kGrey), on_cancel);
+  sheet.ChooseBy(dialog.Button("Cancel", txt::kCancel, kit::kBlue), on_cancel);
 
   Button& buy = dialog.Button("Buy", "Buy", kit::kAmber);
   Node& spinner = kit::Panel(buy).Spinner("Spinner", {0, 4, 56}).GetNode();
@@ -65,7 +65,7 @@ void ShowAccountSheet(const std::string& provider, std::function<void(const std:
   }
   dialog.Label("Note", "No password is asked for, and\nnothing leaves this device.", kit::kNote.Sized(26),
                {0, -136, 540, 90});
-  sheet.ChooseBy(dialog.Button("Cancel", txt::kCancel, kit::kGrey), on_cancel);
+  sheet.ChooseBy(dialog.Button("Cancel", txt::kCancel, kit::kBlue), on_cancel);
   sheet.Present(on_cancel);
 }
 

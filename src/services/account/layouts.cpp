@@ -32,7 +32,7 @@ Button& WithTwoFaces(Button& button) {
 void AddLoginPanels(GameUserLoginLayer& layer, kit::Panel dialog) {
   const kit::Panel login = dialog.Group("m_pLoginRoot");
   layer.m_pLoginRoot = login;
-  kit::Bob(login.Picture("Picture", Art("cloud_save"), kit::Top(0, -186, 380)), 6);
+  kit::Bob(login.Picture("Picture", Art("cloud_save"), kit::Top(0, -198, 410)), 6);
   layer.m_pStateDesText = login.Label("m_pStateDesText", txt::kSignInToSave, kit::kBody, {0, -36, 548, 130});
 
   const kit::Panel before = login.Group("m_pLoginBeforeRoot");
@@ -55,7 +55,7 @@ void AddResultPanels(GameUserLoginLayer& layer, kit::Panel dialog) {
   const kit::Panel result = dialog.Group("m_pLoginResultRoot");
   layer.m_pLoginResultRoot = result;
   const auto tag = [result](const char* name, const char* picture) {
-    const kit::Panel sign = result.Picture(name, Art(picture), kit::Top(0, -226, 380));
+    const kit::Panel sign = result.Picture(name, Art(picture), kit::Top(0, -246, 456));
     kit::Bob(sign, 6);
     return sign;
   };
@@ -64,7 +64,7 @@ void AddResultPanels(GameUserLoginLayer& layer, kit::Panel dialog) {
   layer.m_pNoNetworkTag = tag("m_pNoNetworkTag", "no_network");
   layer.m_pExitTag = tag("m_pExitTag", "sign_out");
   layer.m_pLoginResultDexText =
-      result.Label("m_pLoginResultDexText", txt::kConnectionFailed, kit::kBody.Sized(36), {0, -112, 548, 140});
+      result.Label("m_pLoginResultDexText", txt::kConnectionFailed, kit::kBody.Sized(36), {0, -124, 548, 130});
 
   const auto answer = [result](const char* name, Ref<Node>& root) {
     root = result.Group(name);
@@ -125,7 +125,7 @@ void AddConfirmPanel(GameUserDataUpdateLayer& layer, kit::Dialog& dialog) {
   layer.cloud_columns[1] = AddColumn(dialog, "Right", "1");
   const auto tag = [&dialog](const char* name, float x) {
     const kit::Panel frame = dialog.Frame(name, Art("chosen"), kit::Top(x, -303, 328, 468));
-    frame.Picture("Tick", "tick", kit::TopRight(-46, -122, 84));
+    frame.Picture("Tick", "tick", kit::TopRight(-44, -190, 72));
     return frame;
   };
   layer.m_pLeftSelectedTag = tag("m_pLeftSelectedTag", -kColumnX);

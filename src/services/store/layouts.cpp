@@ -15,13 +15,13 @@
 namespace {
 
 constexpr float kRowWidth = 716;
-constexpr float kRowGap = 6;
-constexpr float kOfferHeight = 256;
+constexpr float kRowGap = 4;
+constexpr float kOfferHeight = 240;
 constexpr float kAwningRoom = 44;
 constexpr float kBannerRoom = 100;
 constexpr std::string_view kPackPictures[] = {"coins_1", "coins_2", "coins_3",
                                               "coins_4", "coins_5", "SpriteAtlas/Shop/hoard"};
-constexpr char kMergeCurrency[] = "SpriteAtlas/CommonResources/Incon_Cinderella";
+constexpr char kMergeCurrency[] = "Assets/MergeResources/MergeCommon/MergeCommon.spriteatlas/fairy_wand";
 
 ShoppingItem& MakeItem(kit::Panel row, Text& gold, kit::Place button) {
   auto& item = row->Add<ShoppingItem>();
@@ -33,23 +33,24 @@ ShoppingItem& MakeItem(kit::Panel row, Text& gold, kit::Place button) {
 
 ShoppingItem& AddOfferRow(kit::Panel list) {
   const kit::Panel row = list.Frame("Item0", "SpriteAtlas/Shop/offer", {0, 0, kRowWidth, kOfferHeight});
-  row.Rays("Rays", kit::Left(124, 4, 236));
+  row.Rays("Rays", kit::Left(124, 4, 216));
   kit::Pulse(row.Picture("Sign", "no_ads", kit::Left(124, 4, 164)));
-  row.Label("Title", txt::kNoMoreAds, kit::kTitle.Sized(42).Left().OneLine(), {110, 80, 436, 58});
-  row.Label("Words", txt::kShopRemoveAdsForever, kit::kLight.Sized(24).Left(), {110, 22, 436, 62});
-  row.Picture("Coins", "coins_2", {-68, -58, 92});
-  Text& gold = row.Label("m_pGoldNumText", {}, kit::kAmount.Sized(40).Left().OneLine(), {48, -60, 132, 60});
-  return MakeItem(row, gold, kit::Right(-128, -60, 204, 88));
+  row.Label("Title", txt::kNoMoreAds, kit::kTitle.Sized(42).Outlined(kit::kPurple.outline).Left().OneLine(), {110, 76, 436, 58});
+  row.Label("Words", txt::kShopRemoveAdsForever, kit::kLight.Sized(24).Left(), {110, 20, 436, 58});
+  row.Picture("Coins", "coins_2", {-68, -52, 88});
+  Text& gold = row.Label("m_pGoldNumText", {}, kit::kAmount.Sized(40).Left().OneLine(), {48, -54, 132, 60});
+  return MakeItem(row, gold, kit::Right(-128, -55, 204, 84));
 }
 
 ShoppingItem& AddPackRow(kit::Panel list, std::string_view picture, float height) {
   const int index = list->ChildCount();
   const kit::Panel row = list.Frame("Item" + std::to_string(index), "card", {0, 0, kRowWidth, height});
-  row.Picture("Glow", "glow", kit::Left(124, 4, height * 1.1f)).SetColor(Color::Hex(0xffc53d));
-  row.Picture("Coins", picture, kit::Left(124, 8, height * 0.98f));
-  if (index > 3) row.Twinkle("Sparkles", kit::Left(124, 8, height));
+  const float side = std::min(height, 180.0f);
+  row.Frame("Tile", "SpriteAtlas/Shop/tile", kit::Left(116, 3, 200, height - 30));
+  row.Picture("Coins", picture, kit::Left(116, 5, side * 0.92f));
+  if (index > 3) row.Twinkle("Sparkles", kit::Left(116, 5, side));
   Text& gold = row.Label("m_pGoldNumText", {}, kit::kHeading.Sized(50).Left().OneLine(), {4, 4, 224, 70});
-  return MakeItem(row, gold, kit::Right(-128, 3, 204, 88));
+  return MakeItem(row, gold, kit::Right(-128, 3, 204, 84));
 }
 
 void BuildShoppingLayer(Node& root) {
@@ -66,7 +67,7 @@ void BuildShoppingLayer(Node& root) {
   layer.m_pAllShoppingItem.emplace_back(AddOfferRow(list));
   // The packs share out the room that is left.
   const float room = list->Parent()->Size().y - (banner > 0 ? kOfferHeight : 0) - 40;
-  const float height = std::clamp(room / std::size(kPackPictures) - kRowGap, 124.0f, 200.0f);
+  const float height = std::clamp(room / std::size(kPackPictures) - kRowGap, 118.0f, 230.0f);
   for (const std::string_view picture : kPackPictures) {
     layer.m_pAllShoppingItem.emplace_back(AddPackRow(list, picture, height));
   }
@@ -85,8 +86,8 @@ void BuildRemoveADLayer(Node& root) {
   offer.Rays("Rays", {-140, 4, 280});
   kit::Pulse(offer.Picture("Sign", "no_ads", {-140, 4, 196}));
   offer.Label("Plus", "+", kit::kTitle.Sized(72), {6, 8, 70, 100});
+  offer.Twinkle("Sparkles", {148, 30, 260});
   layer.m_pGiftGoldTex = offer.Reward("m_pGiftGoldTex", "coins_4", {}, {148, 12, 236});
-  offer.Twinkle("Sparkles", {148, 20, 220});
   dialog.Message(txt::kRemoveAdsForever, /*below=*/340);
   layer.m_pBtnYes = dialog.Button("m_pBtnYes", {}, kit::kAmber);
   layer.m_pBtnYesPrice = kit::LabelOf(*layer.m_pBtnYes);
@@ -119,7 +120,7 @@ void BuildPurchaseSuccessLayer(Node& root) {
   layer.m_pBtn_Close = screen.TapArea("m_pBtn_Close");
   layer.m_pText_Reward = screen.Ribbon("m_pText_Reward", txt::kCongrats, kit::kRed, {0, 320, 580});
   layer.m_pText_Top =
-      screen.Label("m_pText_Top", txt::kTapToContinue, kit::kLight.Colored(kit::kGold), {0, -430});
+      screen.Label("m_pText_Top", txt::kTapToContinue, kit::kLight.Colored(kit::kGold), kit::Bottom(0, 136));
   kit::Pulse(*layer.m_pText_Top);
   AddPrizes(layer, screen);
 

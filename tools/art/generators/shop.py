@@ -1,4 +1,4 @@
-"""The shop's awning, the card of its special offer, and its biggest pack."""
+"""The shop's awning, the card of its special offer, the ground of a pack, and its biggest pack."""
 
 from draw import *
 from generators.kit.icons import crown
@@ -22,6 +22,11 @@ def offer():
     return rim + face + rect(17, 16, 206, 198, r=22, stroke=WHITE, stroke_width=2, opacity=0.2)
 
 
+def tile():
+    """A window of felt, on which gold stands out."""
+    return rect(2, 2, 92, 92, radial("#35b877", "#14733f", radius=0.75), 18, stroke="#0d5a31", stroke_width=2.5)
+
+
 def hoard():
     """An overflowing chest with a crown on top, between towers of coins."""
     chest = at(18, 14, chest_open(heap(120, 116, 4)), scale=0.85)
@@ -33,4 +38,5 @@ def hoard():
 def generate(out):
     out.sprite(ATLAS, "awning", 768, 76, awning(), scale=2)
     out.sprite(ATLAS, "offer", 240, 240, offer(), slice=48)
+    out.sprite(ATLAS, "tile", 96, 96, tile(), slice=22)
     out.sprite(ATLAS, "hoard", 240, 240, hoard())

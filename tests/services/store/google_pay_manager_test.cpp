@@ -1,0 +1,94 @@
+#include "services/store/google_pay_manager.h"
+
+#include "frame/player/player_fixture.h"
+#include "frame/save/vh_save_data.h"
+#include "home/rewards/reward_manager.h"
+#include "services/provider.h"
+
+namespace {
+
+const std::string kGold = products::kAll[1].m_Id;
+const std::string kNoAds = products::kRemoveAds.m_Id;
+
+// Takes every request and answers none, so that a test can answer as no sound store would.
+class SilentStore : public StoreService {
+  void Initialize(const std::vector<std::string>&, StoreListener&) override {}
+  bool IsAvailableToPurchase(const std::string& id) const override { return products::Find(id); }
+  void InitiatePurchase(const std::string&) override {}
+  void RestoreTransactions(const Object&, std::function<void(bool)>) override {}
+};
+
+class PayTest : public PlayerTest {
+ protected:
+  PayTest() { Provider<StoreService>::Install(std::make_unique<SilentStore>()); }
+
+  static GooglePayManager& Store() { return GooglePayManager::Inst(); }
+  void Ask(const std::string& id) {
+    Store().PayNew(id, screen, [] { Player().AddGold(400); }, [this] { ++failures; });
+  }
+
+  Object screen;
+  int failures = 0;
+};
+
+TEST_F(PayTest, ARequestThatCannotStartFailsAtOnce) {
+  Ask(kGold);  // the store is not ready
+  Store().OnInitialized({});
+  Ask("");
+  Ask("unknown");
+  EXPECT_EQ(failures, 3);
+  EXPECT_FALSE(Store().IsPaying());
+}
+
+TEST_F(PayTest, GoodsAreGrantedOnceAndOnlyForTheProductAskedFor) {
+  Store().OnInitialized({});
+  Ask(kGold);
+  Store().ProcessPurchase({kNoAds, "1"});
+  EXPECT_EQ(Player().GetGoldNum(), 0);
+  EXPECT_FALSE(Player().GetADIsRemoved());
+
+  EXPECT_EQ(Store().ProcessPurchase({kGold, "2"}), PurchaseProcessingResult::kComplete);
+  EXPECT_EQ(VHSaveData::Inst().LoadOrNew<SolitaireMainData>(VHSaveDataType::SolitaireData)->m_nGoldNum, 400);
+
+  Store().ProcessPurchase({kGold, "2"});
+  Store().OnPurchaseFailed(PurchaseFailureReason::kOther);
+  Ask(kGold);
+  Store().ProcessPurchase({kGold, "2"});
+  EXPECT_EQ(Player().GetGoldNum(), 400);
+  EXPECT_EQ(failures, 0);
+  EXPECT_TRUE(Store().IsPaying());
+}
+
+TEST_F(PayTest, OnlyTheAdRemovalIsRestoredAndOnlyOnce) {
+  Store().OnInitialized({});
+  Store().RestorePurchase(screen, nullptr);
+  Store().ProcessPurchase({kGold, "1"});
+  EXPECT_FALSE(Player().GetADIsRemoved());
+
+  Store().ProcessPurchase({kNoAds, "2"});
+  Store().ProcessPurchase({kNoAds, "3"});
+  RewardManager::Inst().AddAllReward(false);
+  EXPECT_TRUE(Player().GetADIsRemoved());
+  EXPECT_EQ(Player().GetGoldNum(), 2000);
+}
+
+TEST_F(PayTest, PricesAndRowsHaveTheirFallbacks) {
+  Store().OnInitialized({{kGold, "0,99 €"}});
+  EXPECT_EQ(Store().GetProductPriceById(kGold), "0,99 €");
+  EXPECT_EQ(Store().GetProductPriceById(products::kPinataGift), "$1.99");
+  EXPECT_EQ(Store().GetProductPriceById("unknown"), "$4.99");
+  EXPECT_EQ(Store().GetIAPConfigItemByIndex(14), nullptr);
+
+  std::array<int, 4> amounts{};
+  const auto offer = [&](int index) {
+    return Store().GetOneAndOneNumOfIndex(index, amounts[0], amounts[1], amounts[2], amounts[3]);
+  };
+  EXPECT_EQ(offer(1), "varnholt.zazidov.solitaire.mergecinderella2");
+  EXPECT_EQ(amounts, (std::array{600, 14, 240, 6}));
+  for (const int index : {-1, 5}) {
+    EXPECT_EQ(offer(index), "");
+    EXPECT_EQ(amounts, (std::array{0, 0, 0, 0}));
+  }
+}
+
+}  // namespace
