@@ -2,25 +2,29 @@
 #include "frame/cloud/game_save_data_manager.h"
 #include "home/themes/theme_layer_manager.h"
 #include "journeys/account_journey.h"
+#include "home/bonus/daily_bonus_manager.h"
+#include "home/challenge/challenge_manager.h"
 
 namespace {
 
 constexpr char kConflict[] = "GameUserDataUpdateLayer";
+const DateTime kDay(2026, 3, 7);
 
 class CloudJourney : public AccountJourney {
  protected:
+  static ChallengeData& Calendar() { return ChallengeManager::Inst().m_pChallengeData; }
   static ThemeMainData& Themes() { return *ThemeLayerManager::Inst().pThemeData; }
 
   // The first device is well into the game, and has just put that into the cloud.
   CloudJourney() {
-    StartAtHome([] {
+    StartAtHome();
       Main().m_nPlayNum_1Card = 40;
       Main().m_nWinCard1Num = 34;
-      Main().m_nLastShowEvaluateLevel = 34;
       Main().m_nGoldNum = 5000;
-    });
     Themes().m_pCardFaceUnlocked = {3, 2};
     Themes().m_pCardBgUnlocked = {1};
+    Calendar().CompleteLevel(kDay, EChallengeType::ChallengeLevel2);
+    DailyBonusManager::Inst().m_pDailyBonusData.m_bIsFirstRound = false;
     SignInAndContinue();
     backup = Document();
   }
@@ -47,12 +51,16 @@ TEST_F(CloudJourney, ProgressIsRestoredOnASecondDevice) {
   EXPECT_EQ(Document(), backup);
 
   Restart();
-  WaitAtHome();
+  WaitUntil([] { return UserData::Instance().bCanSaveData; });
   EXPECT_EQ(Main().m_nPlayNum_1Card, 40);
   EXPECT_EQ(Main().m_nWinCard3Num, 0);
   EXPECT_TRUE(Main().m_bRemoveAD);
   EXPECT_EQ(Themes().m_pCardFaceUnlocked, (std::vector{3, 2}));
   EXPECT_EQ(Themes().m_pCardBgUnlocked, std::vector{1});
+  const ChallengeDayInfo& day = Calendar().GetChallengeDayInfoByDateTime(kDay);
+  EXPECT_EQ(day.m_eDayChall2State, EChallengeLevelState::Completed);
+  EXPECT_EQ(day.GetDayWinTimes(), 1);
+  EXPECT_FALSE(DailyBonusManager::Inst().IsFirstWeekRound());
 }
 
 TEST_F(CloudJourney, AfterAFailedReadNeitherCopyChanges) {

@@ -7,6 +7,9 @@
 #include "services/store/google_pay_manager.h"
 #include "services/store/purchase_success_layer.h"
 #include "support/journey.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "engine/scene/node.h"
+#include "frame/layers/scene_roots.h"
 
 namespace {
 
@@ -140,6 +143,30 @@ TEST_F(ShopJourney, TheAdRemovalIsSoldOnceAndRestoredOnAnotherDevice) {
   EXPECT_TRUE(Player().GetADIsRemoved());
   EXPECT_EQ(Player().GetGoldNum(), 2000);
   Stop();
+}
+
+TEST_F(ShopJourney, AfterTheAdRemovalNoBannerOrInterstitialShows) {
+  const auto banner_shows = [] {
+    const Node* banner = TopRoot().FindDeep("AdBanner");
+    return banner && banner->IsVisible();
+  };
+  StartAtHome();
+  ADMediationManager& ads = ADMediationManager::inst();
+  WaitUntil([&] {
+    ads.ShowBanner();
+    return banner_shows() && ads.InterstitialLoaded();
+  });
+  OpenShop();
+  Buy("ShoppingLayer/Item0/m_pBuyBtn");
+  EXPECT_FALSE(banner_shows());
+  CollectReward();
+
+  Player().AddWinNum(EDrawType::Draw1Cfg, 50);  // new players see no interstitials anyway
+  ads.ShowBanner();
+  ads.ShowInterstitial();
+  Wait(2);
+  EXPECT_FALSE(IsShowing("InterstitialSheet"));
+  EXPECT_FALSE(banner_shows());
 }
 
 TEST_F(ShopJourney, TheResultScreenMovesPendingAmountsIntoTheirCounters) {

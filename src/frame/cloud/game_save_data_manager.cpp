@@ -10,6 +10,8 @@
 #include "home/themes/theme_layer_manager.h"
 #include "services/account/firebase_auth_manager.h"
 #include "services/provider.h"
+#include "home/bonus/daily_bonus_manager.h"
+#include "home/challenge/challenge_manager.h"
 
 namespace {
 
@@ -45,8 +47,30 @@ void CopyMainFields(const auto& from, auto& to) {
   to.m_bRemoveAD |= from.m_bRemoveAD;
 }
 
+ChallengeDays PlayedDays() {
+  constexpr auto kWon = EChallengeLevelState::Completed;
+  ChallengeDays days;
+  for (const auto& [date, day] : ChallengeManager::Inst().m_pChallengeData.m_pAllChallengeDayInfos) {
+    days[date] = {day.m_eDayChall1State == kWon, day.m_eDayChall2State == kWon, day.m_eDayChall3State == kWon};
+  }
+  return days;
+}
+
+void ReplacePlayedDays(const ChallengeDays& days) {
+  ChallengeData& calendar = ChallengeManager::Inst().m_pChallengeData;
+  calendar.m_pAllChallengeDayInfos.clear();
+  for (const auto& [date, won] : days) {
+    ChallengeDayInfo& day = calendar.GetChallengeDayInfoByDateTime(date);
+    for (int level = 0; level < std::ssize(won); ++level) {
+      if (won[level]) day.CompleteLevel(EChallengeType{level});
+    }
+  }
+}
+
 void CopyUp(RemoteData& remote) {
   CopyMainFields(Local(), remote);
+  remote.m_pChallengeData = EncodeChallengeDays(PlayedDays());
+  remote.m_bIsFirstRound = DailyBonusManager::Inst().IsFirstWeekRound();
   if (const ThemeMainData* themes = Themes()) {
     for (const auto& [text, list] : kThemeLists) remote.*text = EncodeIds(themes->*list);
   }
@@ -54,6 +78,8 @@ void CopyUp(RemoteData& remote) {
 
 void CopyDown(const RemoteData& remote) {
   CopyMainFields(remote, Local());
+  ReplacePlayedDays(DecodeChallengeDays(remote.m_pChallengeData).value());
+  DailyBonusManager::Inst().m_pDailyBonusData.m_bIsFirstRound = remote.m_bIsFirstRound;
   if (ThemeMainData* themes = Themes()) {
     for (const auto& [text, list] : kThemeLists) themes->*list = DecodeIds(remote.*text).value();
   }

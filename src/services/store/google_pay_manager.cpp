@@ -8,6 +8,7 @@
 #include "home/rewards/reward_manager.h"
 #include "services/online_core.h"
 #include "services/provider.h"
+#include "services/ads/ad_mediation_manager.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void GooglePayManager::GrantProduct(const IAPConfigData& product) {
   if (product.m_bRemoveAD) {
     rewards.push_back({EPropID::RemoveAD, 1});
     UserData::Instance().SetADRemoved();
+    ADMediationManager::inst().HideBanner();
     EventManager::Dispatch(VHEventType::RefreshHomeLayer);
   }
   RewardManager::Inst().Pay(std::move(rewards), ERewardType::Buy);
