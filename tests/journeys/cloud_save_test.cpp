@@ -1,9 +1,9 @@
 #include "engine/platform/log.h"
 #include "frame/cloud/game_save_data_manager.h"
-#include "home/themes/theme_layer_manager.h"
-#include "journeys/account_journey.h"
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/challenge/challenge_manager.h"
+#include "home/themes/theme_layer_manager.h"
+#include "journeys/account_journey.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ class CloudJourney : public AccountJourney {
   // The first device is well into the game, and has just put that into the cloud.
   CloudJourney() {
     StartAtHome();
-      Main().m_nPlayNum_1Card = 40;
-      Main().m_nWinCard1Num = 34;
-      Main().m_nGoldNum = 5000;
+    Main().m_nPlayNum_1Card = 40;
+    Main().m_nWinCard1Num = 34;
+    Main().m_nGoldNum = 5000;
     Themes().m_pCardFaceUnlocked = {3, 2};
     Themes().m_pCardBgUnlocked = {1};
     Calendar().CompleteLevel(kDay, EChallengeType::ChallengeLevel2);

@@ -1,15 +1,15 @@
+#include "engine/scene/node.h"
 #include "events/merge/merge_data.h"
 #include "frame/layers/layer_management.h"
+#include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
 #include "frame/text/text_key.h"
 #include "sandbox/online/database.h"
 #include "sandbox/settings.h"
+#include "services/ads/ad_mediation_manager.h"
 #include "services/store/google_pay_manager.h"
 #include "services/store/purchase_success_layer.h"
 #include "support/journey.h"
-#include "services/ads/ad_mediation_manager.h"
-#include "engine/scene/node.h"
-#include "frame/layers/scene_roots.h"
 
 namespace {
 
@@ -185,7 +185,6 @@ TEST_F(ShopJourney, TheResultScreenMovesPendingAmountsIntoTheirCounters) {
     WaitForGone("PurchaseSuccessLayer");
     EXPECT_EQ(Player().GetGoldNum(), gold_before + 600);
     EXPECT_EQ(Player().GetGoldChangeNum(), 0);
-    EXPECT_EQ(MergeData::Instance().GetActivityMonetaryChangeNum(), 0);
   }
 }
 

@@ -7,11 +7,11 @@
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/save/record.h"
+#include "home/bonus/daily_bonus_manager.h"
+#include "home/challenge/challenge_manager.h"
 #include "home/themes/theme_layer_manager.h"
 #include "services/account/firebase_auth_manager.h"
 #include "services/provider.h"
-#include "home/bonus/daily_bonus_manager.h"
-#include "home/challenge/challenge_manager.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ ChallengeDays PlayedDays() {
   constexpr auto kWon = EChallengeLevelState::Completed;
   ChallengeDays days;
   for (const auto& [date, day] : ChallengeManager::Inst().m_pChallengeData.m_pAllChallengeDayInfos) {
-    days[date] = {day.m_eDayChall1State == kWon, day.m_eDayChall2State == kWon, day.m_eDayChall3State == kWon};
+    days[date] = {day.m_eDayChall1State == kWon, day.m_eDayChall2State == kWon,
+                  day.m_eDayChall3State == kWon};
   }
   return days;
 }

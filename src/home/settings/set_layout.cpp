@@ -1,8 +1,8 @@
+#include "frame/kit/busy.h"
 #include "frame/kit/kit.h"
 #include "home/settings/set_item.h"
 #include "home/settings/set_layer.h"
 #include "home/settings/templates.h"
-#include "frame/kit/busy.h"
 
 namespace {
 

@@ -28,7 +28,8 @@ void WipeDeviceAndQuit() {
 
   Application& application = Application::Inst();
   application.on_quitting.Add(application, [] { Preferences::Inst().DeleteAll(); });
-  After(application, kTipSeconds, [] { LayerManagement::Instance().ShowTips(GameText::Get(txt::kAccountDeleted)); });
+  After(application, kTipSeconds,
+        [] { LayerManagement::Instance().ShowTips(GameText::Get(txt::kAccountDeleted)); });
   After(application, kQuitSeconds, [] { Application::Inst().Quit(); });
 }
 

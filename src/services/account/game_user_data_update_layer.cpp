@@ -43,7 +43,8 @@ void GameUserDataUpdateLayer::RefreshUIData() {
   }
   const std::optional<RemoteData>& cloud = GameSaveDataManager::Inst().m_pRemoteData;
   if (!cloud) return;
-  const int wins = SaturatingAdd(SaturatingAdd(cloud->m_nWinCard1Num, cloud->m_nWinCard3Num), cloud->m_nWinCh1Num);
+  const int wins =
+      SaturatingAdd(SaturatingAdd(cloud->m_nWinCard1Num, cloud->m_nWinCard3Num), cloud->m_nWinCh1Num);
   for (const Column& column : cloud_columns) {
     Fill(column, DateTime::FromUnixSeconds(cloud->saveTimeTick), wins, cloud->m_nGoldNum);
   }

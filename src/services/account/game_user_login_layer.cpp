@@ -25,9 +25,11 @@ struct StateLook {
 
 constexpr StateLook kLooks[] = {
     {LoginBefore, txt::kSaveData, txt::kSignInToSave, &Layer::m_pLoginBeforeRoot},
-    {LoginSuccess, txt::kSuccess, txt::kConnectionSuccessful, &Layer::m_pLoginSuccessRoot, &Layer::m_pSuccessTag},
+    {LoginSuccess, txt::kSuccess, txt::kConnectionSuccessful, &Layer::m_pLoginSuccessRoot,
+     &Layer::m_pSuccessTag},
     {LoginFail, txt::kFailed, txt::kConnectionFailed, &Layer::m_pLoginFailRoot, &Layer::m_pFailTag},
-    {LoginNoNetwork, txt::kConnectionLost, txt::kNoInternet, &Layer::m_pLoginNoNetworkRoot, &Layer::m_pNoNetworkTag},
+    {LoginNoNetwork, txt::kConnectionLost, txt::kNoInternet, &Layer::m_pLoginNoNetworkRoot,
+     &Layer::m_pNoNetworkTag},
     {Logined, txt::kSaveData, txt::kSyncYourProgress, &Layer::m_pLoginedRoot},
     {Exit, txt::kAreYouSure, txt::kSureToSignOut, &Layer::m_pExitRoot, &Layer::m_pExitTag},
 };

@@ -1,12 +1,12 @@
 #include "engine/assets/template.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text_field.h"
+#include "frame/kit/busy.h"
 #include "frame/kit/kit.h"
 #include "services/account/confirm_delete_account_layer.h"
 #include "services/account/game_user_data_update_layer.h"
 #include "services/account/game_user_login_layer.h"
 #include "services/account/templates.h"
-#include "frame/kit/busy.h"
-#include "engine/scene/scene.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void AddLoginPanels(GameUserLoginLayer& layer, kit::Panel dialog) {
 
   const kit::Panel before = login.Group("m_pLoginBeforeRoot");
   layer.m_pLoginBeforeRoot = before;
-  layer.m_pGoogleBtn = WithTwoFaces(before.Button("m_pGoogleBtn", txt::kGoogle, {kit::kTeal, kPerson}, kUpperButton));
+  layer.m_pGoogleBtn =
+      WithTwoFaces(before.Button("m_pGoogleBtn", txt::kGoogle, {kit::kTeal, kPerson}, kUpperButton));
   layer.m_pFacebookBtn =
       WithTwoFaces(before.Button("m_pFacebookBtn", txt::kFacebook, {kit::kBlue, kPerson}, kLowerButton));
   layer.m_pAppleBtn = WithTwoFaces(before.Button("m_pAppleBtn", txt::kSignInApple, kit::kGrey, kUpperButton));
@@ -46,7 +47,8 @@ void AddLoginPanels(GameUserLoginLayer& layer, kit::Panel dialog) {
   layer.m_pLoginedRoot = signed_in;
   layer.m_pUpdateDataBtn =
       WithTwoFaces(signed_in.Button("m_pUpdateDataBtn", txt::kGameSyncButton, kit::kGreen, kUpperButton));
-  layer.m_pGoogleExitBtn = signed_in.Button("m_pGoogleExitBtn", txt::kSignOutGoogle, kit::kTeal, kLowerButton);
+  layer.m_pGoogleExitBtn =
+      signed_in.Button("m_pGoogleExitBtn", txt::kSignOutGoogle, kit::kTeal, kLowerButton);
   layer.m_pFBExitBtn = signed_in.Button("m_pFBExitBtn", txt::kSignOutFacebook, kit::kBlue, kLowerButton);
   layer.m_pAppleExitBtn = signed_in.Button("m_pAppleExitBtn", txt::kSignOutApple, kit::kGrey, kLowerButton);
 }
@@ -63,8 +65,8 @@ void AddResultPanels(GameUserLoginLayer& layer, kit::Panel dialog) {
   layer.m_pFailTag = tag("m_pFailTag", "cloud_failed");
   layer.m_pNoNetworkTag = tag("m_pNoNetworkTag", "no_network");
   layer.m_pExitTag = tag("m_pExitTag", "sign_out");
-  layer.m_pLoginResultDexText =
-      result.Label("m_pLoginResultDexText", txt::kConnectionFailed, kit::kBody.Sized(36), {0, -124, 548, 130});
+  layer.m_pLoginResultDexText = result.Label("m_pLoginResultDexText", txt::kConnectionFailed,
+                                             kit::kBody.Sized(36), {0, -124, 548, 130});
 
   const auto answer = [result](const char* name, Ref<Node>& root) {
     root = result.Group(name);
@@ -93,14 +95,17 @@ void BuildGameUserLoginLayer(Node& root) {
 }
 
 // `side` is "Left" for the device and "Right" for the cloud; `suffix` tells the two panels' texts apart.
-GameUserDataUpdateLayer::Column AddColumn(kit::Panel panel, const std::string& side, const std::string& suffix) {
+GameUserDataUpdateLayer::Column AddColumn(kit::Panel panel, const std::string& side,
+                                          const std::string& suffix) {
   const bool is_device = side == "Left";
   const kit::Panel card =
       panel.Frame(side + "Card" + suffix, "card", kit::Top(is_device ? -kColumnX : kColumnX, -306, 316, 460));
-  card.Label("Heading", is_device ? txt::kYourDevice : txt::kCloudBackup, kit::kBody, kit::Top(0, -48, 270, 64));
+  card.Label("Heading", is_device ? txt::kYourDevice : txt::kCloudBackup, kit::kBody,
+             kit::Top(0, -48, 270, 64));
   card.Picture("Picture", Art(is_device ? "device" : "cloud"), {0, 78, 190});
   GameUserDataUpdateLayer::Column column;
-  column.time = card.Label("m_p" + side + "Time" + suffix, "-", kit::kNote.Sized(22).OneLine(), {0, -18, 280, 34});
+  column.time =
+      card.Label("m_p" + side + "Time" + suffix, "-", kit::kNote.Sized(22).OneLine(), {0, -18, 280, 34});
 
   const kit::Panel facts = card.Frame("Facts", "well", {0, -120, 272, 156});
   const kit::Style number = kit::kBody.Sized(34).Left().OneLine();
@@ -130,8 +135,9 @@ void AddConfirmPanel(GameUserDataUpdateLayer& layer, kit::Dialog& dialog) {
   };
   layer.m_pLeftSelectedTag = tag("m_pLeftSelectedTag", -kColumnX);
   layer.m_pRightSelectedTag = tag("m_pRightSelectedTag", kColumnX);
-  layer.m_pSaveTipText = dialog.Label("m_pSaveTipText", txt::kCloudOverwritesDevice,
-                                      kit::kBody.Sized(28).Colored(kit::kRed.outline), kit::Bottom(0, 218, 620, 140));
+  layer.m_pSaveTipText =
+      dialog.Label("m_pSaveTipText", txt::kCloudOverwritesDevice,
+                   kit::kBody.Sized(28).Colored(kit::kRed.outline), kit::Bottom(0, 218, 620, 140));
   layer.m_pSaveCancelBtn = dialog.Button("m_pSaveCancelBtn", txt::kNo, kit::kGreen);
   layer.m_pSaveOKBtn = dialog.Button("m_pSaveOKBtn", txt::kYes, kit::kRed);
   layer.m_pConfirmCloseBtn = dialog.CloseButton("m_pConfirmCloseBtn");

@@ -6,9 +6,9 @@
 #include "frame/player/user_data.h"
 #include "frame/text/game_text.h"
 #include "home/rewards/reward_manager.h"
+#include "services/ads/ad_mediation_manager.h"
 #include "services/online_core.h"
 #include "services/provider.h"
-#include "services/ads/ad_mediation_manager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
+#include "frame/kit/busy.h"
 #include "frame/kit/kit.h"
 #include "frame/player/user_data.h"
 #include "home/counters/home_btn_item.h"
@@ -10,7 +11,6 @@
 #include "services/store/shopping_item.h"
 #include "services/store/shopping_layer.h"
 #include "services/store/templates.h"
-#include "frame/kit/busy.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr float kAwningRoom = 44;
 constexpr float kBannerRoom = 100;
 constexpr std::string_view kPackPictures[] = {"coins_1", "coins_2", "coins_3",
                                               "coins_4", "coins_5", "SpriteAtlas/Shop/hoard"};
-constexpr char kMergeCurrency[] = "Assets/MergeResources/MergeCommon/MergeCommon.spriteatlas/fairy_wand";
+constexpr char kMergeCurrency[] = "wand";
 
 ShoppingItem& MakeItem(kit::Panel row, Text& gold, kit::Place button) {
   auto& item = row->Add<ShoppingItem>();
@@ -35,7 +35,8 @@ ShoppingItem& AddOfferRow(kit::Panel list) {
   const kit::Panel row = list.Frame("Item0", "SpriteAtlas/Shop/offer", {0, 0, kRowWidth, kOfferHeight});
   row.Rays("Rays", kit::Left(124, 4, 216));
   kit::Pulse(row.Picture("Sign", "no_ads", kit::Left(124, 4, 164)));
-  row.Label("Title", txt::kNoMoreAds, kit::kTitle.Sized(42).Outlined(kit::kPurple.outline).Left().OneLine(), {110, 76, 436, 58});
+  row.Label("Title", txt::kNoMoreAds, kit::kTitle.Sized(42).Outlined(kit::kPurple.outline).Left().OneLine(),
+            {110, 76, 436, 58});
   row.Label("Words", txt::kShopRemoveAdsForever, kit::kLight.Sized(24).Left(), {110, 20, 436, 58});
   row.Picture("Coins", "coins_2", {-68, -52, 88});
   Text& gold = row.Label("m_pGoldNumText", {}, kit::kAmount.Sized(40).Left().OneLine(), {48, -54, 132, 60});
@@ -103,7 +104,8 @@ void AddPrizes(PurchaseSuccessLayer& layer, kit::Panel screen) {
 
   const kit::Panel currency = screen.Group("m_pActivityNode", {165, 0});
   layer.m_pActivityNode = currency;
-  layer.m_pAnimation_ActivityLight = currency.Clip("m_pAnimation_ActivityLight", "Shop/light", {0, 14}, "loop");
+  layer.m_pAnimation_ActivityLight =
+      currency.Clip("m_pAnimation_ActivityLight", "Shop/light", {0, 14}, "loop");
   layer.m_pText_Activity = currency.Reward("m_pText_Activity", kMergeCurrency, {}, {0, 0, 260});
   layer.m_pRewardActivityNodeCanvasGroup = kit::BoxOf(*layer.m_pText_Activity);
 

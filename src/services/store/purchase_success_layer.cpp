@@ -68,7 +68,8 @@ void PurchaseSuccessLayer::ShowActivityNum() {
   m_bisActivityHiding = true;
   float flight = 0;
   if (MergeData::Instance().GetActivityMonetaryChangeNum() > 0) {
-    flight = m_pBtn_Activity->ShowCollect(m_pActivityNode->WorldPosition(), m_pActivityFlyEnd->WorldPosition());
+    flight =
+        m_pBtn_Activity->ShowCollect(m_pActivityNode->WorldPosition(), m_pActivityFlyEnd->WorldPosition());
   }
   const float landing = std::max(flight - 0.5f, 0.0f);
   Sequence(*this)
@@ -84,7 +85,9 @@ void PurchaseSuccessLayer::ShowGoldChange() {
   if (UserData::Instance().GetGoldChangeNum() > 0) {
     flight = m_pBtn_Gold->ShowGoldChangeFly(*m_pGoldNode, *m_pGoldFlyEnd, GetNode());
   }
-  Sequence(*this).Insert(0.5f, FadeTo(m_pRewardNodeCanvasGroup, 0, 0.5f)).At(flight, [this] { ItemActionDone(); });
+  Sequence(*this).Insert(0.5f, FadeTo(m_pRewardNodeCanvasGroup, 0, 0.5f)).At(flight, [this] {
+    ItemActionDone();
+  });
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
 }
 

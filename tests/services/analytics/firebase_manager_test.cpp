@@ -22,9 +22,9 @@ TEST_F(AnalyticsTest, EventsKeepTheirOrderAndTheKindsOfTheirValues) {
   FirebaseManager::LogLevelEnd("Level_Failed", "level_7", "level_name", "level_\"7\"\n");
   FirebaseManager::LogEvent_1Parameter("Rv_EarnMore", 0);
   FirebaseManager::LogEvent("ad_impression", {{"value", 0.25}, {"currency", "USD"}});
-  EXPECT_THAT(LoggedEvents(),
-              ElementsAre("join_group group_id=spoon_welders", "level_end Level_Failed=level_7 level_name=level_\"7\"\n",
-                          "Rv_EarnMore levelId=0", "ad_impression value=0.25 currency=USD"));
+  EXPECT_THAT(LoggedEvents(), ElementsAre("join_group group_id=spoon_welders",
+                                          "level_end Level_Failed=level_7 level_name=level_\"7\"\n",
+                                          "Rv_EarnMore levelId=0", "ad_impression value=0.25 currency=USD"));
 }
 
 TEST_F(AnalyticsTest, TheRemoteValueChoosesTheCountry) {
@@ -34,8 +34,13 @@ TEST_F(AnalyticsTest, TheRemoteValueChoosesTheCountry) {
     const char* value;
     int country;
   } kCases[] = {
-      {"ok", "3", 3},           {"ok", "", 1},          {"ok", "0", kByLanguage},   {"ok", "3x", kByLanguage},
-      {"ok", "4294967298", 2},  {"fail", "3", kByLanguage}, {"stall", "3", kByLanguage},
+      {"ok", "3", 3},
+      {"ok", "", 1},
+      {"ok", "0", kByLanguage},
+      {"ok", "3x", kByLanguage},
+      {"ok", "4294967298", 2},
+      {"fail", "3", kByLanguage},
+      {"stall", "3", kByLanguage},
   };
   for (const auto& each : kCases) {
     Reload();

@@ -24,7 +24,8 @@ class PayTest : public PlayerTest {
 
   static GooglePayManager& Store() { return GooglePayManager::Inst(); }
   void Ask(const std::string& id) {
-    Store().PayNew(id, screen, [] { Player().AddGold(400); }, [this] { ++failures; });
+    Store().PayNew(
+        id, screen, [] { Player().AddGold(400); }, [this] { ++failures; });
   }
 
   Object screen;

@@ -25,9 +25,9 @@ GALLERY_SCENE(shop_remove_ads) {
 GALLERY_SCENE(shop_purchase_success) {
   stage.StartAtHome();
   UserData::Instance().AddGoldChangeNum(600);
-  LayerManagement::Instance().ShowLayer(ELayerName::PurchaseSuccessLayer, UserData::Instance(), [](VHLayer& layer) {
-    static_cast<PurchaseSuccessLayer&>(layer).Init(600, 0, 14, txt::kCongrats);
-  });
+  LayerManagement::Instance().ShowLayer(
+      ELayerName::PurchaseSuccessLayer, UserData::Instance(),
+      [](VHLayer& layer) { static_cast<PurchaseSuccessLayer&>(layer).Init(600, 0, 14, txt::kCongrats); });
   stage.Wait(1);
   stage.Snap();
   stage.Tap("PurchaseSuccessLayer/m_pBtn_Close");
