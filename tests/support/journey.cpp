@@ -44,6 +44,7 @@ void Journey::CollectReward() {
   WaitFor("CommonRewardLayer");
   const bool has_button = IsShowing("CommonRewardLayer/m_pGetBtn");
   Tap(has_button ? "CommonRewardLayer/m_pGetBtn" : "CommonRewardLayer/m_pMaskBtn");
+  CloseInterstitial();
   WaitForGone("CommonRewardLayer");
 }
 

@@ -90,7 +90,7 @@ Button& Page::BackButton(Name name) const { return Header().IconButton(name, "ba
 Overlay::Overlay(VHLayer& layer, float darkness) : Panel(FadingSheet(layer)) { Dim("Dim", darkness); }
 
 HelpPage::HelpPage(CommonHelpLayer& layer, const Words& title, int step_count, Accent accent)
-    : Overlay(layer), layer_(layer), step_count_(step_count) {
+    : Overlay(layer, /*darkness=*/0.92f), layer_(layer), step_count_(step_count) {
   layer.m_pOKBtn = TapArea("m_pOKBtn");
   Ribbon("Title", title, accent, {0, 510, 600});
   Label("Continue", txt::kTapToContinue, kLight.Colored(kGold), {0, -520});

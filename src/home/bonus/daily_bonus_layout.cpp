@@ -59,13 +59,13 @@ DailyBonusItem& AddDay(kit::Panel dialog, int day) {
   const kit::Panel today = cell.Frame("m_pCurDayTag", Art("today"), kit::Fill(Insets::All(-12)));
   item.m_pCurDayTag = today;
   today.Rays("Rays", {0, -10, 200});
-  item.m_pTitle = cell.Label("m_pTitle", {}, kit::kBody.Sized(28).OneLine(), kit::Top(0, -27, 176));
   AddRewards(item, cell, is_last ? 3 : 1);
   item.m_pCurDayTagSpine = cell.Clip("m_pCurDayTagSpine", "DailyBonus/today");
 
   const kit::Panel mask = cell.Frame("m_pMaskObj", Art("claimed"), kit::Fill());
   item.m_pMaskObj = mask;
   mask.Picture("Tick", "tick", {0, -4, 96});
+  item.m_pTitle = cell.Label("m_pTitle", {}, kit::kBody.Sized(28).OneLine(), kit::Top(0, -27, 176));
 
   const kit::Panel tip = cell.Group("m_pPopDownTf", kit::Top(0, -4));
   item.m_pPopDownTf = tip->Hidden();
@@ -87,9 +87,7 @@ void BuildDailyBonusLayer(Node& root) {
 
   // Covers the home screen's own, which is dimmed.
   layer.m_pGoldCounter = AddCounter(root, "m_pGoldCounter", "coin", kit::TopLeft(174, -66, 278, 62));
-  kit::Panel(*layer.m_pGoldCounter)
-      .Frame("Backing", "toast", kit::Fill({-6, -8, -8, -16}))
-      ->SetAsFirstSibling();
+  AddCounterBacking(*layer.m_pGoldCounter);
   layer.m_pGoldFlyTarget = layer.m_pGoldCounter->m_pFlyEndPos;
   layer.m_pTopAdapterTrans = {layer.m_pGoldCounter->GetNode()};
 }

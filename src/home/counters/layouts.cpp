@@ -54,3 +54,7 @@ HomeBtnItem& AddShopCounter(kit::Panel button, const std::string& name) {
   button.Picture("Plus", "plus", kit::Right(-34, -2, 66));
   return counter;
 }
+
+void AddCounterBacking(kit::Panel counter) {
+  counter.Frame("Backing", "toast", kit::Fill({-6, -8, -8, -16}))->SetAsFirstSibling();
+}

@@ -16,3 +16,6 @@ HomeBtnItem& AddCounter(kit::Panel parent, const std::string& name, std::string_
 
 // A gold counter with a plus sign, on the button of 290 by 84 that leads to the shop.
 HomeBtnItem& AddShopCounter(kit::Panel button, const std::string& name);
+
+// Makes a counter opaque, for a popup that lays its own over that of the screen below.
+void AddCounterBacking(kit::Panel counter);

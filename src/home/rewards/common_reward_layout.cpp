@@ -5,6 +5,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
 #include "frame/kit/kit.h"
+#include "home/counters/layouts.h"
 #include "home/rewards/common_reward_layer.h"
 #include "home/rewards/templates.h"
 #include "services/ads/rewarded_video_button.h"
@@ -29,16 +30,19 @@ void BuildRewardItem(Node& root) {
   item.m_pGoldAddingParticle = kit::Panel(root).Burst("GoldAddingParticle", {0, 0, 320}).GetNode();
 }
 
-// As large as the home screen's, which it covers. Gives the number; the counter is two levels above it.
-Text& AddCounter(kit::Panel screen, const std::string& name, std::string_view icon, kit::Place icon_place) {
-  return screen.Group(name, icon_place).Pill(name + "Num", icon, {103, 0, 250, 62});
+// The counter's node lies on its icon, which is where the rewards fly to.
+Text& AddNumber(kit::Panel counter, std::string_view icon, float width) {
+  constexpr float kIconInset = 22;
+  const kit::Panel box = counter.Group("Box", {width / 2 - kIconInset, 0, width, 62});
+  AddCounterBacking(box);
+  return box.Pill(counter->Name() + "Num", icon, {0, 0, width, 62});
 }
 
 void AddCounters(CommonRewardLayer& layer, kit::Panel screen) {
-  layer.m_pGoldNum = AddCounter(screen, "m_pGold", "coin", kit::TopLeft(57, -66));
-  layer.m_pMagicStickNum = AddCounter(screen, "m_pMagicStick", "wand", kit::TopRight(-250, -66));
-  layer.m_pGold = kit::BoxOf(*layer.m_pGoldNum).Parent();
-  layer.m_pMagicStick = kit::BoxOf(*layer.m_pMagicStickNum).Parent();
+  layer.m_pGold = screen.Group("m_pGold", kit::TopLeft(57, -66));
+  layer.m_pGoldNum = AddNumber(*layer.m_pGold, "coin", 278);
+  layer.m_pMagicStick = screen.Group("m_pMagicStick", kit::TopRight(-330, -66));
+  layer.m_pMagicStickNum = AddNumber(*layer.m_pMagicStick, "wand", 210);
   layer.m_pTopAdapterTrans = {layer.m_pGold, layer.m_pMagicStick};
 }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "engine/platform/clock.h"
 #include "engine/platform/step_pacer.h"
+#include "support/berlin_time.h"
 
 namespace {
 
@@ -40,21 +38,8 @@ TEST(DateTime, ReadsIsoTextAndNothingElse) {
   }
 }
 
-// Clocks go forward in the night to 2026-03-29.
 class ClockInBerlin : public testing::Test {
- protected:
-  ClockInBerlin() {
-    if (const char* zone = std::getenv("TZ")) old_zone_ = zone;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  ~ClockInBerlin() override {
-    old_zone_ ? setenv("TZ", old_zone_->c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_zone_;
+  BerlinTime zone_;
 };
 
 TEST_F(ClockInBerlin, DaysRunFromMidnightToMidnightAcrossDaylightSaving) {

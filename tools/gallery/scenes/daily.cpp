@@ -43,7 +43,13 @@ GALLERY_SCENE(bonus_first_round) {
   stage.Snap("claimed");
 }
 
-GALLERY_SCENE(bonus_last_day) { OpenBonus(stage, 6, /*first_round=*/false); }
+GALLERY_SCENE(bonus_last_day) {
+  OpenBonus(stage, 6, /*first_round=*/false);
+  stage.Snap();
+  stage.Tap("DailyBonusLayer/m_pReceiveBtn");
+  stage.Wait(0.65);
+  stage.Snap("flying");
+}
 
 GALLERY_SCENE(challenge_calendar) {
   StartMidMonth(stage);
