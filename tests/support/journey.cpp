@@ -69,12 +69,6 @@ void Journey::AbandonVideo(std::string_view button) {
   WaitOutVideo();
 }
 
-void Journey::CloseInterstitial() {
-  if (!IsShowing("InterstitialSheet")) return;
-  Back();
-  WaitForGone("InterstitialSheet");
-}
-
 std::string Journey::TextOf(std::string_view name) {
   for (const Node* node : FindNodes(name)) {
     for (const Text* text : node->AllInChildren<Text>()) {

@@ -39,8 +39,6 @@ class Journey : public testing::Test, public Driver {
   // reached the screen when these return.
   void WatchVideo(std::string_view button);
   void AbandonVideo(std::string_view button);
-  // One may come once the player has won three hands. Does nothing when none shows.
-  void CloseInterstitial();
 
   // Of the first visible text at or under that node.
   std::string TextOf(std::string_view name);

@@ -16,6 +16,7 @@
 #include "engine/scene/input.h"
 #include "frame/layers/layer_management.h"
 #include "frame/layers/vh_layer.h"
+#include "drive/inspect.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ void Driver::Back() {
 void Driver::Type(std::string text) {
   Input::Inst().Type(std::move(text));
   Step();
+}
+
+void Driver::CloseInterstitial() {
+  if (IsShowing("InterstitialSheet")) Back();
 }
 
 void Driver::Pause() { Application::Inst().NotifyPause(true); }

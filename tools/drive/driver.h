@@ -46,6 +46,8 @@ class Driver {
   void Drag(Vec2 from, Vec2 to);
   void Back();
   void Type(std::string text);
+  // One may come once the player has won three hands. Does nothing when none shows.
+  void CloseInterstitial();
   void Pause();
   void Resume();
   // Opens a screen directly, and waits until it takes taps.

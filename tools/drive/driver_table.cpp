@@ -73,6 +73,7 @@ void Driver::WinQuickly() {
   LayTable(NearlyWon());
   PlayToWin();
   SkipCelebration();
+  CloseInterstitial();
 }
 
 void Driver::SkipCelebration() {

@@ -14,6 +14,8 @@
 #include "frame/root/logo_layer.h"
 #include "game/screens/game_layer.h"
 #include "home/themes/theme_layer_manager.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "services/store/google_pay_manager.h"
 
 namespace {
 
@@ -114,7 +116,14 @@ void GameBgLayer::OnKeyPressed() {
 }
 
 void GameBgLayer::OnApplicationPause(bool paused) {
-  if (paused) UserData::Instance().SaveData();
+  ADMediationManager& ads = ADMediationManager::inst();
+  if (paused) {
+    if (!ads.GetAdIsShowing()) UserData::Instance().SaveData();
+  } else if (ads.GetAdIsShowing()) {
+    ads.ResetAdShow();
+  } else if (!GooglePayManager::Inst().IsPaying() && ads.GetAdClicked()) {
+    ads.ResetAdClickState();
+  }
 }
 
 void GameBgLayer::RestartIdleWait() {

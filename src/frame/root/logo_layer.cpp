@@ -13,6 +13,8 @@
 #include "home/challenge/challenge_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/themes/theme_layer_manager.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "services/ads/google_ump_manager.h"
 
 void CoverTallCanvas(Node& backdrop) {
   constexpr float kBackdropHeight = 1844;
@@ -46,6 +48,10 @@ void LogoLayer::LoadRecords() {
 
 Routine LogoLayer::DelayInitAD() {
   co_await Seconds(1);
+  GoogleUMPManager::Inst().InitUMP();
+  const ADMediationManager& ads = ADMediationManager::inst();
+  // A blocked device begins the start of advertising and never completes it.
+  if (ads.bIsInit && !ads.isBanned) co_await Until([&ads] { return ads.m_bIsInitCompleted; });
   jumpScene();
 }
 

@@ -19,6 +19,7 @@
 #include "game/table/card_layer.h"
 #include "game/table/hint_card_sprite.h"
 #include "services/analytics/firebase_manager.h"
+#include "services/ads/ad_mediation_manager.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void GameLayer::PlayShowAnimation() {
 }
 
 void GameLayer::OnShow() {
+  if (ADMediationManager::inst().m_bIsInitCompleted) ADMediationManager::inst().ShowBanner();
   UptaeMagicNum();
   m_pHintCardSpriteHandle = LoadAssetAsync<Template>(HintCardSprite::kTemplate);
   m_pCardLayer->m_pPos = m_pPos;

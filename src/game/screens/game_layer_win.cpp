@@ -17,6 +17,7 @@
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "home/challenge/challenge_manager.h"
+#include "services/ads/ad_mediation_manager.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void GameLayer::RecordWin() {
 void GameLayer::ShowGameOverLayer() {
   achieveTipSeq.Kill();
   m_pWinAchieveTipObj->Hidden();
+  ADMediationManager::inst().ShowInterstitial();
   RecordWin();
   LoadAssetAsync<Template>(TemplatePathOf(ELayerName::GameOverLayer), *this,
                            [this](const AssetHandle<Template>& layout) { HandOver(layout); });

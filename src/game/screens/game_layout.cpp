@@ -9,6 +9,7 @@
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "game/table/table_layout.h"
+#include "services/ads/ad_mediation_manager.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr float kTopBarHeight = 92;
 constexpr float kTopRowFoot = 290;  // from the top of the canvas
 constexpr float kBannerHeight = 100;
 constexpr Vec2 kBottomBarSize{744, 118};
+constexpr float kRussianBannerLift = 80;
 constexpr float kBottomBarY = kBannerHeight + 4 + kBottomBarSize.y / 2;
 constexpr float kAboveBottomBar = kBottomBarY + kBottomBarSize.y / 2 + 50;
 constexpr float kBarButtonPitch = 180;
@@ -59,10 +61,11 @@ Button& AddBarButton(kit::Panel bar, const std::string& name, int caption, int p
 
 void AddBottomBar(GameLayer& layer) {
   const kit::Panel screen(layer);
-  layer.m_pBottomLayerPos1 = screen.Group("m_pBottomLayerPos1", kit::Bottom(0, kBottomBarY));
+  const float y = kBottomBarY + (ADMediationManager::inst().isRu ? kRussianBannerLift : 0);
+  layer.m_pBottomLayerPos1 = screen.Group("m_pBottomLayerPos1", kit::Bottom(0, y));
   layer.m_pBottomLayerPos2 = screen.Group("m_pBottomLayerPos2", kit::Bottom(0, -kBottomBarSize.y));
   const kit::Panel bar = screen.Frame("m_pBottomLayer", Art("bottom_bar"),
-                                      kit::Bottom(0, kBottomBarY, kBottomBarSize.x, kBottomBarSize.y));
+                                      kit::Bottom(0, y, kBottomBarSize.x, kBottomBarSize.y));
   layer.m_pBottomLayer = bar->SetBlocksInput();
 
   layer.m_pMenu = AddBarButton(bar, "m_pMenu", txt::kTablePause, 0);

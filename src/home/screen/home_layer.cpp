@@ -15,6 +15,7 @@
 #include "home/counters/btn_help.h"
 #include "home/counters/home_btn_item.h"
 #include "home/themes/theme_layer_manager.h"
+#include "services/ads/ad_mediation_manager.h"
 
 void HomeLayer::OnInit() {
   m_bIsLuck = false;
@@ -34,6 +35,7 @@ void HomeLayer::RegisterEvents() {
 void HomeLayer::UnRegisterEvents() { EventManager::UnRegisterAll(*this); }
 
 void HomeLayer::OnShow() {
+  ADMediationManager::inst().TryLoadAllADInRu();
   m_bIsLuck = true;
   m_pFigureSpine->SetActive(false);
   m_pBtnLightSpine->SetActive(false);
@@ -64,6 +66,7 @@ void HomeLayer::RefreshAllUI() {
   m_pTurntableIcon->RefreshIcon();
   RefreshThemeBtnState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
+  if (UserData::Instance().GetADIsRemoved()) ADMediationManager::inst().HideBanner();
   m_pBtn_Gold->Init(DataConstant::kHomeBtnItemType_Gold);
   ShowDrawMode();
 }

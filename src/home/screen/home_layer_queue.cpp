@@ -13,6 +13,7 @@
 #include "home/challenge/challenge_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
+#include "services/ads/ad_mediation_manager.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void HomeLayer::LayerDismissDelegate(ELayerName) {
 
 Routine HomeLayer::DoNextCoroutine() {
   m_bIsLuck = true;
+  if (ADMediationManager::inst().m_bIsInitCompleted) ADMediationManager::inst().ShowBanner();
   const bool wheel_gained = ActivityTurntableManager::Inst().m_bIsShowGetProp;
   if (wheel_gained) {
     m_pTurntableIcon->PlayCompleteAnim();

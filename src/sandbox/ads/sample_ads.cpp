@@ -97,7 +97,7 @@ Node& AddSampleBanner(const SampleAd& ad, float width) {
   banner->SetDrawOrder(kBannerOrder).SetBlocksInput();
   banner.Picture("Product", product.Sprite("product"), kit::Left(52, 0, 78));
   banner.Label("Name", product.name, kit::kLight.Sized(27).Left().OneLine(), kit::Fill({104, 8, 200, 40}));
-  banner.Label("Mark", std::string(kMark) + " · " + product.slogan,
+  banner.Label("Mark", std::string(kMark) + ": " + product.slogan,
                kit::kLight.Sized(20).Colored(kit::kGold).Left().OneLine(), kit::Fill({104, 44, 200, 10}));
   AddCallToAction(banner, kit::Right(-100, -2, 184, 72), product, ad.on_click);
   return banner.GetNode();
