@@ -138,6 +138,7 @@ TEST_F(Dialogs, TheDriverOpensAndListsThemAndTheyLeaveNothingBehind) {
     Wait(2);
     return CountLive();
   };
+  Wait(5);  // the first ads load
   const LiveCounts after_first = open_and_close();
   EXPECT_EQ(open_and_close(), after_first);
 }
