@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "drive/inspect.h"
 #include "drive/table.h"
 #include "drive/targets.h"
 #include "engine/assets/template.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/input.h"
 #include "frame/layers/layer_management.h"
 #include "frame/layers/vh_layer.h"
-#include "drive/inspect.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "game/table/hint_card_sprite.h"
-#include "services/analytics/firebase_manager.h"
 #include "services/ads/ad_mediation_manager.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ RewardedVideoButton& AddVideoButton(const kit::Panel& panel, const std::string& 
 
   const float height = place.size.y;
   const kit::Panel loading = holder.Frame(loading_name, "button_grey", whole);
-  loading.Spinner("Spinner", kit::Left(height * 0.52f, height * 0.06f, height * 0.48f));
+  loading.Spinner("Spinner", kit::Left(height * 0.52f, height * 0.06f, height * 0.48f)).SetColor(kit::kInk);
   loading.Label("Label", txt::kLoading,
                 kit::kLight.Sized(std::max(height * 0.3f, 22.0f)).Outlined(kit::kGrey.outline).OneLine(),
                 kit::Fill({height * 0.82f, 3, height * 0.2f, height * 0.15f}));

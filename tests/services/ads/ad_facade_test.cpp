@@ -1,7 +1,7 @@
 #include "drive/commands.h"
-#include "engine/platform/startup_error.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/startup_error.h"
 #include "services/ads/ads_fixture.h"
 
 namespace {
@@ -23,7 +23,8 @@ class AdFacade : public AdsTest {
   }
   static double LastPrice() {
     const std::vector<std::string> events = LoggedEvents();
-    const auto last = std::find_if(events.rbegin(), events.rend(), [](const auto& event) { return event.starts_with("OnPaidEvent"); });
+    const auto last = std::find_if(events.rbegin(), events.rend(),
+                                   [](const auto& event) { return event.starts_with("OnPaidEvent"); });
     return std::stod(last->substr(last->find("value=") + 6));
   }
 };

@@ -15,9 +15,12 @@ class AdsTest : public Journey {
   static constexpr double kFirstLoadsSeconds = 7;
 
   static ADMediationManager& Ads() { return ADMediationManager::inst(); }
-  static void Set(const std::string& key, const std::string& value) { ASSERT_EQ(sandbox::Set(key, value), std::nullopt); }
+  static void Set(const std::string& key, const std::string& value) {
+    ASSERT_EQ(sandbox::Set(key, value), std::nullopt);
+  }
   static long Logged(std::string_view start) {
-    return std::ranges::count_if(LoggedEvents(), [start](const auto& event) { return event.starts_with(start); });
+    return std::ranges::count_if(LoggedEvents(),
+                                 [start](const auto& event) { return event.starts_with(start); });
   }
   static void SetWins(int wins) { UserData::Instance().m_pSolitaireMainData->m_nWinCard1Num = wins; }
 
@@ -26,7 +29,9 @@ class AdsTest : public Journey {
     StartAtHome(prepare);
     Wait(kFirstLoadsSeconds);
   }
-  bool ShowVideo() { return Ads().ShowRV([this] { ++rewards; }, [this] { ++failures; }); }
+  bool ShowVideo() {
+    return Ads().ShowRV([this] { ++rewards; }, [this] { ++failures; });
+  }
 
   int rewards = 0;
   int failures = 0;

@@ -27,7 +27,8 @@ TEST_F(JavaAdBridge, CallbacksFromAnotherThreadArriveInOrderOnTheMainLoop) {
   std::string heard;
   ad->OnAdLoaded.Add(owner, [&] { heard += "loaded;"; });
   ad->OnAdFailedToLoad.Add(owner, [&](const AdError& error) { heard += "failed" + error.message + ";"; });
-  ad->OnPaidEvent.Add(owner, [&](const AdValue& paid) { heard += std::to_string(paid.micros) + paid.currency_code; });
+  ad->OnPaidEvent.Add(
+      owner, [&](const AdValue& paid) { heard += std::to_string(paid.micros) + paid.currency_code; });
 
   std::thread([&] {
     listener->Call("onAdFailedToLoad", {"in detail"});

@@ -2,9 +2,9 @@
 #include "frame/layers/scene_roots.h"
 #include "frame/layers/vh_layer.h"
 #include "gallery/stage.h"
-#include "services/ads/rewarded_video_button.h"
 #include "sandbox/ads/sample_ads.h"
 #include "services/ads/ad_mediation_manager.h"
+#include "services/ads/rewarded_video_button.h"
 
 GALLERY_SCENE(ads_samples) {
   stage.StartAtHome();
@@ -34,4 +34,5 @@ GALLERY_SCENE(ads_video_button) {
     AddVideoButton(layer, "Large", txt::kClaimDouble, {x, 80}).Offer(layer, {.is_free = is_ready});
     AddVideoButton(layer, "Small", txt::kFree, {x, -60, 250, 80}).Offer(layer, {.is_free = is_ready});
   }
+  stage.Wait(0.5);
 }
