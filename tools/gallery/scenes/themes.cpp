@@ -1,12 +1,14 @@
 #include "frame/events/event_manager.h"
 #include "gallery/stage.h"
+#include "home/fish/fish_maps.h"
 #include "home/themes/theme_cfg.h"
 #include "home/themes/theme_layer_manager.h"
 
 namespace {
 
 void StartOn(Stage& stage, int background) {
-  stage.StartAtHome([background] { ThemeLayerManager::Inst().SetThemeGameBg(EThemeGameBG{background}); });
+  stage.StartAtHome();
+  ThemeLayerManager::Inst().SetThemeGameBg(EThemeGameBG{background});
   EventManager::Dispatch(VHEventType::ThemeGameBgChanged, EThemeGameBG{background});
 }
 
@@ -48,4 +50,16 @@ GALLERY_SCENE(theme_preview) {
 GALLERY_SCENE(aquarium) {
   StartOn(stage, 1);
   stage.Wait(6.5);
+}
+
+GALLERY_SCENE(table_on) {
+  stage.StartAtTable();
+  const std::vector<int> effects = ThemeCfg::IdsOf(EThemeType::GameBGEffect);
+  size_t count = 0;
+  for (const int background : ThemeCfg::IdsOf(EThemeType::GameBG)) {
+    EventManager::Dispatch(VHEventType::ThemeGameBgChanged, EThemeGameBG{background});
+    EventManager::Dispatch(VHEventType::ThemeGameBgEffChanged, EThemeGameBgEffect{effects[count++ % effects.size()]});
+    stage.Wait(HasFish(EThemeGameBG{background}) ? 8 : 0.1);
+    stage.Snap(std::to_string(background));
+  }
 }
