@@ -6,6 +6,8 @@
 #include "engine/motion/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
 #include "game/table/card_layer.h"
 #include "game/table/card_sprite.h"
@@ -56,7 +58,8 @@ class ThemeScreen : public Journey {
       const Vec2 at = row.CanvasPosition();
       const float reach = std::clamp(at.x / 2, -300.0f, 300.0f);
       Drag(Vec2{reach, at.y}, Vec2{-reach, at.y});
-      Wait(1);
+      row.GetInParents<ScrollView>()->StopMovement();
+      Wait(0.5);
     }
     Tap(name);
   }

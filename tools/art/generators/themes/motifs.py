@@ -95,10 +95,10 @@ MOTIFS = {
 
 
 def sun(radius):
-    beams = [at(0, 0, path(f"M0 0L{-radius * wide} {-radius}H{radius * wide}Z"
-                           , radial(("#fff3c0", 0.6), ("#ffe08a", 0), centre=(0, 0), radius=radius, absolute=True)),
-                rotate=index * 22.5) for index in range(16) for wide in [0.05 if index % 2 else 0.1]]
-    return [beams, halo(0, 0, radius * 0.5, "#ffdf80", 0.8)]
+    light = radial(("#fff0b0", 0.6), ("#ffd870", 0), centre=(0, 0), radius=radius, absolute=True)
+    beams = [around(8, polygon([(0, 0), (-radius * width, -radius), (radius * width, -radius)], light), start=start)
+             for width, start in ((0.1, 0), (0.05, 22.5))]
+    return [blur(beams, radius=radius / 90), halo(0, 0, radius * 0.5, "#ffdf80", 0.8)]
 
 
 def lights():
