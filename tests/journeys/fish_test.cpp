@@ -30,7 +30,7 @@ class Aquarium : public Journey {
           for (FishSprite* fish : BackgroundRoot().AllInChildren<FishSprite>()) {
             const Node& node = fish->GetNode();
             const bool catchable = fish->m_eFishType == EFishType::Normal && fish->IsInHalf() &&
-                                   std::abs(node.CanvasPosition().x) > 150 && HitTest(node.CanvasPosition()) == &node;
+                                   std::abs(node.CanvasPosition().x) > 150 && HitTest(node.CanvasPosition()) == &fish->m_pFishAnimation->GetNode();
             if (catchable) caught = fish;
           }
           return caught != nullptr;

@@ -14,14 +14,20 @@ class StepTimes : public Component {
 
  private:
   void Update() override {
-    const std::clock_t now = std::clock();
-    milliseconds.push_back(1000.0 * static_cast<double>(now - std::exchange(last_, now)) / CLOCKS_PER_SEC);
+    const double now = ProcessorMilliseconds();
+    milliseconds.push_back(now - std::exchange(last_, now));
   }
 
-  std::clock_t last_ = std::clock();
+  double last_ = ProcessorMilliseconds();
 };
 
 }  // namespace
+
+double ProcessorMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
 
 std::vector<double> TimesOfSteps(const Action& play) {
   auto& times = Scene::Inst().Canvas().AddChild("StepTimes").Add<StepTimes>();

@@ -32,11 +32,11 @@ void BrowsingBackgrounds(benchmark::State& state) {
       const auto worst_of = [&](int steps, const Action& action) {
         double worst = 0;
         for (int step = 0; step < steps; ++step) {
-          worst = std::max(worst, MillisecondsOf([&] {
-                             if (step == 0) action();
-                             driver.Step();
-                             window.ShowScene();
-                           }));
+          const double start = ProcessorMilliseconds();
+          if (step == 0) action();
+          driver.Step();
+          window.ShowScene();
+          worst = std::max(worst, ProcessorMilliseconds() - start);
           window.Finish();
         }
         return worst;

@@ -43,11 +43,11 @@ constexpr Swimmer kTempleFish[] = {
     {"lanternfish", 0.7f, 9, kPuffs}, {"lanternfish", 0.95f, 0, kPuffs}, {"angelfish", 0.95f, 0}};
 constexpr Drifter kTempleDrifters[] = {{"jellyfish", 14}, {"shoal", 52}, {"seahorse", 20}, {"jellyfish", 22}};
 
-// The picture is a child, so that it turns and flips while the node that takes touches stays upright.
+// The picture is a child, so that it turns and flips while the animal's own node stays upright.
 ClipPlayer& AddAnimal(Node& parent, const std::string& kind) {
   Node& animal = parent.AddChild(kind);
   ClipPlayer& picture = AddClip(animal, "Picture", "Fish/" + kind);
-  animal.SetSize(picture.GetNode().Size());
+  animal.SetSize(picture.GetNode().SetBlocksInput().Size());
   return picture;
 }
 
@@ -59,8 +59,10 @@ void AddDrifter(Node& sea_bed, const Drifter& drifter) {
 }
 
 FishSprite& AddSwimmer(Node& water, const Swimmer& swimmer) {
+  // Only so much of it must be on screen for it to speak: even the slowest is then in time for the first line.
+  constexpr Vec2 kMiddle{72, 72};
   ClipPlayer& picture = AddAnimal(water, swimmer.kind);
-  auto& fish = picture.GetNode().Parent()->At(kCanvasWidth, 0).Add<FishSprite>();
+  auto& fish = picture.GetNode().Parent()->SetSize(kMiddle).At(kCanvasWidth, 0).Add<FishSprite>();
   fish.m_pFishAnimation = picture;
   fish.m_eFishType = swimmer.type;
   fish.m_fMaxScale = swimmer.size;

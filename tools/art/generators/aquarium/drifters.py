@@ -10,8 +10,10 @@ def turtle():
 
     def flipper(name, x, y, size, phase, colours=hide):
         blade = skin("M10-8C20 14 2 48-44 62C-50 58-26 34-16-4Z", colours,
-                     [circle(dx, dy, 3.5, "#2f7a44", opacity=0.5) for dx, dy in ((0, 12), (-6, 26), (-18, 40), (-9, 6))])
-        return Part(name, (x - 52, y - 12, x + 20, y + 66), (x, y), at(x, y, blade, scale=size), (f"sway 26 phase={phase}",))
+                     [circle(dx, dy, 3.5, "#2f7a44", opacity=0.5) for dx,
+                      dy in ((0, 12), (-6, 26), (-18, 40), (-9, 6))])
+        return Part(name, (x - 52, y - 12, x + 20, y + 66), (x, y), at(x, y, blade, scale=size),
+                    (f"sway 26 phase={phase}",))
 
     plates = [polygon([polar(19, angle, x, y) for angle in range(30, 390, 60)], rounded("#d99a3c"), stroke="#6a3c14",
                       stroke_width=2.5) for x, y in ((-64, -2), (-34, -19), (-4, -36), (-4, -2), (26, -19), (-34, -53),
@@ -28,7 +30,8 @@ def turtle():
 def seahorse():
     colours = ("#ff7a3c", "#ffb03c", "#ffd75a")
     curl = "M-6 22C-14 44-8 70 10 70C24 70 26 52 15 50C8 50 8 58 12 59"
-    tail = [stroke(curl, "#8a3c20", 12), stroke(curl, "#ffc04a", 8), stroke(curl, "#e8802a", 8, stroke_dasharray="1.5 6",
+    tail = [stroke(curl, "#8a3c20", 12), stroke(curl, "#ffc04a", 8),
+            stroke(curl, "#e8802a", 8, stroke_dasharray="1.5 6",
                                                                          stroke_linecap="butt")]
     outline = ("M-20-48C-20-72 12-74 18-54L40-50Q46-43 40-37L14-37C8-34 6-31 8-27C32-14 28 18 2 34H-14"
                "C-24 12-20-10-14-24C-18-32-20-40-20-48Z")
@@ -45,9 +48,11 @@ def seahorse():
 
 def jellyfish():
     def strands(name, places, colour, width, phase):
-        drawing = [stroke(f"M{x}-12q{-side * 10} 18 0 36t0 36t0 {24 - abs(x) // 2}", linear(colour, (colour, 0.25)), width)
+        drawing = [stroke(f"M{x}-12q{-side * 10} 18 0 36t0 36t0 {24 - abs(x) // 2}", linear(colour, (colour, 0.25)),
+                          width)
                    for x in places for side in [1 if x < 0 else -1]]
-        return Part(name, (-46, -18, 46, 92), (0, -12), drawing, (f"sway 7 phase={phase}", "flapy 0.84 cycles=2 phase=0.3"))
+        return Part(name, (-46, -18, 46, 92), (0, -12), drawing,
+                    (f"sway 7 phase={phase}", "flapy 0.84 cycles=2 phase=0.3"))
 
     dome = "M-48-12C-52-78 52-78 48-12q-8 12-19 2q-10 12-19 1q-10 11-20 0q-9 11-19-1q-11 10-19-2Z"
     face = mirrored(circle(15, -30, 4.5, "#3a1a5a"), circle(14, -32, 1.6, WHITE), halo(27, -22, 9, "#ff4a8a", 0.7))

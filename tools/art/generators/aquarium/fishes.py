@@ -53,17 +53,21 @@ def blue_tang():
     outline = "M100 10C92-30 58-60 10-60C-34-60-60-30-80-10V10C-60 32-32 58 12 58C52 58 88 38 100 10Z"
     saddle = path("M62-34C30-56-30-52-82-10V10C-50 26-14 22 8 6C-12 6-34 2-36-12C-26-34 20-32 48-16Z", "#131a52")
     wedge = path("M-84-12L-50 0L-84 12Z", "#ffd92e")
-    return _fish([skin(outline, ("#1d4fe0", "#2a86ff", "#7fd4ff"), scales(-60, 40, "#b8e4ff", opacity=0.2), saddle, wedge),
+    return _fish([skin(outline, ("#1d4fe0", "#2a86ff", "#7fd4ff"), scales(-60, 40, "#b8e4ff", opacity=0.2), saddle,
+                       wedge),
                   gleam(26, -46, 44, 8), smile(97, 16, 19)],
                  tail=FAN_TAIL, tail_x=-76, colours=("#ffc400", "#fff06a"), side=(30, 20),
                  back="M54-42C30-84-44-86-70-24Z", belly="M36 46C10 80-46 74-68 22Z", face=eye(66, -12, 14))
 
 
 def butterflyfish():
-    outline = "M108 8C100 0 88-4 80-16C62-52 34-68-4-68C-44-68-62-36-74-10V10C-62 38-42 66-2 66C36 66 62 46 80 24C90 18 102 16 108 8Z"
-    pinstripes = stroke("".join(f"M{x} 70Q{x + 4} 0 {x + 36}-70" for x in range(-90, 10, 14)), "#f08a00", 2.6, opacity=0.6)
+    outline = ("M108 8C100 0 88-4 80-16C62-52 34-68-4-68C-44-68-62-36-74-10V10"
+               "C-62 38-42 66-2 66C36 66 62 46 80 24C90 18 102 16 108 8Z")
+    pinstripes = stroke("".join(f"M{x} 70Q{x + 4} 0 {x + 36}-70" for x in range(-90, 10, 14)), "#f08a00", 2.6,
+                        opacity=0.6)
     mask_bands = [_bands(("M24-70C36-30 36 30 22 70H90V-70Z",), "#fffdf2"),
-                  _bands(("M42-70C52-30 52 30 42 70H60C72 30 72-30 62-70Z",), "#22203a"), rect(84, -20, 30, 50, "#ffc83a")]
+                  _bands(("M42-70C52-30 52 30 42 70H60C72 30 72-30 62-70Z",), "#22203a"),
+                  rect(84, -20, 30, 50, "#ffc83a")]
     spot = circle(-40, -24, 11, "#22203a", stroke=WHITE, stroke_width=4)
     return _fish([skin(outline, ("#ffc400", "#ffe13a", "#fff3a0"), pinstripes, mask_bands, spot),
                   gleam(0, -52, 40, 0), smile(102, 11, 18)],
@@ -96,7 +100,8 @@ def parrotfish():
 def veiltail():
     outline = "M90 4C88-26 60-52 20-52C-20-52-44-28-58-10V10C-44 36-16 54 22 54C62 54 88 32 90 4Z"
     return _fish([skin(outline, ("#ee2a3c", "#ff7a3c", "#ffe6b0"), scales(-50, 40, "#fff0b8", 15, 0.6),
-                       stroke("M46-26Q32 4 48 32", "#b81e2e", 2.2, opacity=0.5)), gleam(32, -36, 38, 8), smile(88, 13, 18)],
+                       stroke("M46-26Q32 4 48 32", "#b81e2e", 2.2, opacity=0.5)), gleam(32, -36, 38, 8),
+                       smile(88, 13, 18)],
                  tail=VEIL_TAIL, tail_x=-52, colours=("#f0303c", "#ff8a5a", ("#ffe0c8", 0.85)), side=(24, 20),
                  back="M46-42C34-92-20-104-58-88C-42-78-58-64-44-52C-38-44-44-32-40-22Z",
                  belly="M36 46C30 80 4 100-18 98C-6 82-6 66-4 52C-20 76-40 82-58 78C-42 62-40 44-34 28Z",
@@ -113,7 +118,8 @@ def pufferfish():
     return _fish([spines, skin(outline, ("#f0a020", "#ffd75a", "#fff3c8"), spots, belly), gleam(22, -50, 36, 10),
                   smile(82, 19, 20)],
                  tail=FAN_TAIL, tail_x=-62, colours=("#f08a1e", "#ffe27a"), side=(12, 12), extra=PUFFING,
-                 back="M-24-48C-40-76-72-60-52-24Z", belly="M-24 50C-40 76-72 60-52 24Z", face=eye(50, -14, 18, "#1c8a6a"))
+                 back="M-24-48C-40-76-72-60-52-24Z", belly="M-24 50C-40 76-72 60-52 24Z",
+                 face=eye(50, -14, 18, "#1c8a6a"))
 
 
 def lanternfish():
@@ -122,7 +128,8 @@ def lanternfish():
               for x, y in ((-52, 8), (-36, 20), (-18, 31), (2, 38), (24, 41), (-30, -18), (-8, -30))]
     lure = [stroke("M40-52C46-92 92-92 98-66", "#b79cff", 4), halo(98, -58, 26, "#fff3a0", 1),
             circle(98, -58, 9, radial(WHITE, "#ffe45a"))]
-    return _fish([lure, skin(outline, ("#6a3ce0", "#9a6aff", "#ffb0ee"), scales(-60, 36, "#e0d0ff", opacity=0.25), lights),
+    return _fish([lure, skin(outline, ("#6a3ce0", "#9a6aff", "#ffb0ee"), scales(-60, 36, "#e0d0ff", opacity=0.25),
+                             lights),
                   gleam(26, -40, 38, 8), smile(90, 18, 28)],
                  tail=ROUND_TAIL, tail_x=-68, colours=("#3c8af0", "#7affee"), side=(20, 10), extra=PUFFING,
                  back="M22-50L8-80L-4-64L-22-80L-28-58L-50-66L-50-22Z", belly="M0 50C-20 80-58 64-52 22Z",

@@ -8,7 +8,8 @@ FUR = "#a86a38"
 
 def gull():
     return [path("M-22-2L-44-8L-39 1L-44 7L-20 6Z", "#dfe8f4"), path("M34-8L47-4L34-1Z", "#ffab1e"),
-            path("M-28 0C-12-8 6-6 16-9C22-16 36-14 36-4C34 4 24 4 18 8C4 16-16 10-28 4Z", linear(WHITE, WHITE, "#bccbe2"),
+            path("M-28 0C-12-8 6-6 16-9C22-16 36-14 36-4C34 4 24 4 18 8C4 16-16 10-28 4Z",
+                 linear(WHITE, WHITE, "#bccbe2"),
                  stroke="#7a8cab", stroke_width=0.8), circle(28, -7, 1.8, INK)]
 
 
@@ -19,7 +20,8 @@ def gull_wing():
 
 
 def _bat():
-    half = [path("M0-4L4-18L9-8Q10 12 0 16Z", "#3a2458", stroke="#9a70d8", stroke_width=0.8), circle(3.6, -4, 2, "#ffe45a")]
+    half = [path("M0-4L4-18L9-8Q10 12 0 16Z", "#3a2458", stroke="#9a70d8", stroke_width=0.8),
+            circle(3.6, -4, 2, "#ffe45a")]
     return mirrored(half)
 
 
@@ -48,7 +50,8 @@ def _sleigh():
              path("M1-38Q12-30 22-37Q24-16 12-16Q0-20 1-38Z", WHITE), path("M1-44Q-2-60-14-52Q6-68 21-45Z", RED),
              stroke("M1-43L21-45", WHITE, 5), circle(-14, -51, 4, WHITE), circle(16, -39, 1.3, INK),
              stroke("M8-14L30-16", darken(RED, 0.15), 8), circle(33, -16, 4.5, WHITE)]
-    sack = [rect(-42, -46, 16, 16, "#3ca8f0", r=2), line(-34, -46, -34, -30, GOLD, 3), circle(-28, -16, 21, rounded("#3c9a4a"))]
+    sack = [rect(-42, -46, 16, 16, "#3ca8f0", r=2), line(-34, -46, -34, -30, GOLD, 3),
+            circle(-28, -16, 21, rounded("#3c9a4a"))]
     hull = path("M-58-26Q-40-26-34-8Q-4 4 26-4Q36-18 50-14C52 12 38 24 20 24H-30C-50 24-52-4-58-26Z", shaded(RED),
                 stroke=GOLD, stroke_width=2.6)
     return [sack, santa, stroke("M-54 35H44Q62 33 60 18M-26 24V35M18 24V35", GOLD, 3.5), hull, sparkle(-4, 11, 8, GOLD)]

@@ -52,7 +52,8 @@ def sprites():
         "bgEff_dandelion": tile("#2a86d8", "#5ab86a", _scattered("seed")),
         "bgEff_snow": tile("#24408a", "#7ab0e8", ellipse(-10, 100, 110, 30, WHITE), _scattered("snowflake")),
         "bgEff_LightSpot": tile("#1a1a4a", "#5a2a6a", spots),
-        "bgEff_sun": tile("#2a90e8", "#ffd89a", at(-8, -20, sun(150), sun(110), circle(0, 0, 27, radial(WHITE, "#ffe45a")))),
+        "bgEff_sun": tile("#2a90e8", "#ffd89a", at(-8, -20, sun(150), sun(110),
+                                                   circle(0, 0, 27, radial(WHITE, "#ffe45a")))),
         "bgEff_YellowLeaves": tile("#6a3020", "#c8641e", _scattered("maple", "leaf_gold", "maple_orange")),
         "cardEff_none": _none(),
         **{f"cardEff_{name}": tile(click_grounds[name], darken(click_grounds[name], 0.45), _burst(*effect))

@@ -6,7 +6,8 @@ ATLAS = "SpriteAtlas/ThemeEffects"
 SIDE = 64
 
 PETAL = "M0 24C-20 10-20-14-7-24L0-17L7-24C20-14 20 10 0 24Z"
-MAPLE = "M0-29L6-16L13-19L11-4L20-11L22-5L29-6L24 6L27 9L12 17L13 22L0 19L-13 22L-12 17L-27 9L-24 6L-29-6L-22-5L-20-11L-11-4L-13-19L-6-16Z"
+MAPLE = ("M0-29L6-16L13-19L11-4L20-11L22-5L29-6L24 6L27 9"
+         "L12 17L13 22L0 19L-13 22L-12 17L-27 9L-24 6L-29-6L-22-5L-20-11L-11-4L-13-19L-6-16Z")
 
 
 def _petal():
@@ -19,7 +20,8 @@ def _blossom():
 
 
 def _leaf(colour):
-    blade = path("M0-29C20-14 20 10 0 23C-20 10-20-14 0-29Z", across(lighten(colour, 0.35), colour, darken(colour, 0.2)),
+    blade = path("M0-29C20-14 20 10 0 23C-20 10-20-14 0-29Z",
+                 across(lighten(colour, 0.35), colour, darken(colour, 0.2)),
                  stroke=darken(colour, 0.35), stroke_width=1)
     return [blade, stroke("M0 30V-20M0 12L9 3M0 12L-9 3M0 1L8-8M0 1L-8-8", darken(colour, 0.35), 1.4)]
 
@@ -47,7 +49,8 @@ def _snowflake():
 
 
 def _sweet(colour):
-    wrapper = mirrored(path("M12 0L28-12Q24-4 30 0Q24 4 28 12Z", shaded(lighten(colour)), stroke=darken(colour), stroke_width=1.2))
+    wrapper = mirrored(path("M12 0L28-12Q24-4 30 0Q24 4 28 12Z", shaded(lighten(colour)), stroke=darken(colour),
+                            stroke_width=1.2))
     ball = ellipse(0, 0, 17, 14, rounded(colour), stroke=darken(colour), stroke_width=1.2)
     return [wrapper, ball, clip(ball, stroke("M-14 16L-4-16M-2 16L8-16M10 16L20-16", WHITE, 4, opacity=0.85))]
 
@@ -59,12 +62,15 @@ def _lollipop():
 
 
 def _log_slice():
-    return [circle(0, 0, 24, "#7a4620", stroke="#4e2a12", stroke_width=2), circle(0, 0, 20, radial("#ffe2ac", "#e0a860")),
-            [circle(1, -1, r, stroke="#b87a38", stroke_width=1.4) for r in (4, 9, 14)], line(3, 2, 16, 11, "#7a4620", 1.4)]
+    return [circle(0, 0, 24, "#7a4620", stroke="#4e2a12", stroke_width=2),
+            circle(0, 0, 20, radial("#ffe2ac", "#e0a860")),
+            [circle(1, -1, r, stroke="#b87a38", stroke_width=1.4) for r in (4, 9, 14)],
+            line(3, 2, 16, 11, "#7a4620", 1.4)]
 
 
 def _wood_chip():
-    return [path("M-28-6L-14-11L24-9L19-3L29 1L22 9L-20 10L-17 4Z", shaded("#d0924a"), stroke="#6a3c18", stroke_width=1.6),
+    return [path("M-28-6L-14-11L24-9L19-3L29 1L22 9L-20 10L-17 4Z", shaded("#d0924a"), stroke="#6a3c18",
+                 stroke_width=1.6),
             stroke("M-18-4Q0-7 14-4M-12 4Q4 1 20 4", "#8a5424", 1.3)]
 
 
@@ -82,7 +88,8 @@ MOTIFS = {
     "speck": [halo(0, 0, 30, WHITE, 0.8), circle(0, 0, 9, radial(WHITE, WHITE, (WHITE, 0)))],
     "spot": circle(0, 0, 30, radial((0, WHITE, 0.5), (0.8, WHITE, 0.65), (1, WHITE, 0))),
     "glint": [halo(0, 0, 22, "#fff3b8", 0.7), sparkle(0, 0, 30)],
-    "star": [halo(0, 0, 32, GOLD, 0.7), star(0, 1, 24, linear("#fffbd0", "#ffd83a", "#ffab14"), stroke="#e8920a", stroke_width=1.6)],
+    "star": [halo(0, 0, 32, GOLD, 0.7), star(0, 1, 24, linear("#fffbd0", "#ffd83a", "#ffab14"), stroke="#e8920a",
+                                             stroke_width=1.6)],
     "heart": [suit("heart", 0, 0, 50, rounded("#f5284a"), stroke="#a80f2c", stroke_width=3),
               stroke("M-19-9Q-18-17-11-17", WHITE, 3.5, opacity=0.8)],
     "sweet_red": _sweet("#ff3c64"),

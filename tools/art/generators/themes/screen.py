@@ -10,7 +10,8 @@ def _chosen_ring():
     def ring(colour, width):
         return rect(-69, -91, 138, 182, r=15, stroke=colour, stroke_width=width)
 
-    tick = [circle(52, -74, 19, shaded("#3cc03c"), stroke=WHITE, stroke_width=3), stroke("M43-74L50-67L61-81", WHITE, 5)]
+    tick = [circle(52, -74, 19, shaded("#3cc03c"), stroke=WHITE, stroke_width=3),
+            stroke("M43-74L50-67L61-81", WHITE, 5)]
     return [ring("#17701f", 10), ring(linear("#9af060", "#34b834"), 7), tick]
 
 
