@@ -30,7 +30,8 @@ class Aquarium : public Journey {
           for (FishSprite* fish : BackgroundRoot().AllInChildren<FishSprite>()) {
             const Node& node = fish->GetNode();
             const bool catchable = fish->m_eFishType == EFishType::Normal && fish->IsInHalf() &&
-                                   std::abs(node.CanvasPosition().x) > 150 && HitTest(node.CanvasPosition()) == &fish->m_pFishAnimation->GetNode();
+                                   std::abs(node.CanvasPosition().x) > 150 &&
+                                   HitTest(node.CanvasPosition()) == &fish->m_pFishAnimation->GetNode();
             if (catchable) caught = fish;
           }
           return caught != nullptr;
@@ -68,8 +69,8 @@ TEST_F(Aquarium, FishGreetANewBackgroundAndAnswerATouchAtHome) {
     Tap(CatchFish().GetNode().CanvasPosition());
   }
   using testing::StartsWith;
-  EXPECT_THAT(TextOf(kBubble), testing::AnyOf(StartsWith("How's"), StartsWith("Swimming"), StartsWith("So many"),
-                                              StartsWith("Always")));
+  EXPECT_THAT(TextOf(kBubble), testing::AnyOf(StartsWith("How's"), StartsWith("Swimming"),
+                                              StartsWith("So many"), StartsWith("Always")));
   Tap("HomeLayer/m_pStartBtn");
   WaitAtTable();
   EXPECT_FALSE(IsShowing(kBubble));

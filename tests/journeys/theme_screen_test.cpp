@@ -21,7 +21,8 @@ using enum EThemeType;
 
 constexpr char kBuy[] = "ThemeLayer/m_pBuyBtn";
 constexpr char kTip[] = "ThemeLayer/m_pActivityTip";
-constexpr const char* kTabs[] = {"GameBgTab", "CardFgTab", "CardBgTab", "GameBgEffectTab", "CardClickEffectTab"};
+constexpr const char* kTabs[] = {"GameBgTab", "CardFgTab", "CardBgTab", "GameBgEffectTab",
+                                 "CardClickEffectTab"};
 
 class ThemeScreen : public Journey {
  protected:
@@ -32,7 +33,8 @@ class ThemeScreen : public Journey {
   }
   static bool TableLiesOn(int background) {
     const ThemeGameBgConfig config = ThemeCfg::GetThemeGameBGCfgOfId(EThemeGameBG{background});
-    return Shows(*FindNodes("GameBgLayer/m_pGameBg").at(0)->Get<Image>(), config.GetResPath() + "/" + config.resName);
+    return Shows(*FindNodes("GameBgLayer/m_pGameBg").at(0)->Get<Image>(),
+                 config.GetResPath() + "/" + config.resName);
   }
 
   void OpenWithGold(int gold) {

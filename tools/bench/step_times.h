@@ -9,7 +9,8 @@
 // What this thread has used of a processor; unlike the time of day, it does not depend on other programs.
 double ProcessorMilliseconds();
 
-// The processor time of each step, in milliseconds, while `play` drives a game. That of the driver counts too.
+// The processor time of each step, in milliseconds, while `play` drives a game. That of the driver counts
+// too.
 std::vector<double> TimesOfSteps(const Action& play);
 
 double Average(const std::vector<double>& values);

@@ -14,12 +14,12 @@ std::vector<double> PlayAHand(const AppOptions& options) {
   Driver driver;
   driver.StartAtHome(options);
   return TimesOfSteps([&driver] {
-  for (const char* button : {"HomeLayer/m_pStartBtn", "GameLayer/m_pHint", "GameLayer/m_pBtn_MagicStick"}) {
-    driver.Tap(button);
-    driver.WaitAtTable();
-  }
-  driver.PlayToWin();
-  driver.Wait(11);
+    for (const char* button : {"HomeLayer/m_pStartBtn", "GameLayer/m_pHint", "GameLayer/m_pBtn_MagicStick"}) {
+      driver.Tap(button);
+      driver.WaitAtTable();
+    }
+    driver.PlayToWin();
+    driver.Wait(11);
   });
 }
 

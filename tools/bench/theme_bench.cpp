@@ -1,11 +1,12 @@
 #include <algorithm>
 
+#include "bench/bench_window.h"
 #include "bench/budget.h"
 #include "bench/step_times.h"
 #include "drive/driver.h"
+#include "engine/assets/asset_store.h"
 #include "frame/events/event_manager.h"
 #include "home/themes/theme_cfg.h"
-#include "bench/bench_window.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void AquariumUnderADealtTable(benchmark::State& state) {
 }
 BENCHMARK(AquariumUnderADealtTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Pictures are decoded when they are first drawn, so each step here includes its frame.
+// Pictures are uploaded, and some decoded, when they are first drawn; so each step here includes its frame.
 void BrowsingBackgrounds(benchmark::State& state) {
   BenchWindow window;
   std::vector<double> openings, previews;
@@ -42,12 +43,15 @@ void BrowsingBackgrounds(benchmark::State& state) {
         return worst;
       };
       driver.StartAtHome(options);
+      AssetStore::Inst().UseWorker();
       worst_of(2, [] {});
       openings.push_back(worst_of(30, [&driver] { driver.Tap("HomeLayer/m_pBtn_Theme"); }));
       double worst = 0;
       for (const int id : ThemeCfg::IdsOf(EThemeType::GameBG)) {
-        const auto preview = [id] { EventManager::Dispatch(VHEventType::ThemeGameBgPreview, EThemeGameBG{id}, false); };
-        worst = std::max(worst, worst_of(3, preview));
+        const auto preview = [id] {
+          EventManager::Dispatch(VHEventType::ThemeGameBgPreview, EThemeGameBG{id}, false);
+        };
+        worst = std::max(worst, worst_of(10, preview));
       }
       previews.push_back(worst);
     });

@@ -59,7 +59,8 @@ void AddDrifter(Node& sea_bed, const Drifter& drifter) {
 }
 
 FishSprite& AddSwimmer(Node& water, const Swimmer& swimmer) {
-  // Only so much of it must be on screen for it to speak: even the slowest is then in time for the first line.
+  // Only so much of it must be on screen for it to speak: even the slowest is then in time for the first
+  // line.
   constexpr Vec2 kMiddle{72, 72};
   ClipPlayer& picture = AddAnimal(water, swimmer.kind);
   auto& fish = picture.GetNode().Parent()->SetSize(kMiddle).At(kCanvasWidth, 0).Add<FishSprite>();

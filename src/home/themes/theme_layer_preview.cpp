@@ -22,9 +22,13 @@ void ThemeLayer::OnGameBGPreview(EThemeGameBG id, bool owned) {
   const ThemeGameBgConfig config = ThemeCfg::GetThemeGameBGCfgOfId(id);
   RefreshUnlockState(owned, config);
   if (std::exchange(m_nCurPreviewGameBg, id) == id) return;
-  pPreViewGameBgHandleNew = LoadAsset<Atlas>(config.GetResPath());
-  const Sprite picture = ThemeLayerManager::LoadSprite(pPreViewGameBgHandleNew.Result(), config.resName);
-  if (picture) m_pPreviewGameBg->SetSprite(picture);
+  // Decoding takes a few frames, during which the old picture stays.
+  pPreViewGameBgHandleNew.Release();
+  pPreViewGameBgHandleNew = LoadAssetAsync<Atlas>(config.GetResPath());
+  pPreViewGameBgHandleNew.OnComplete(*this, [this, name = config.resName] {
+    const Sprite picture = ThemeLayerManager::LoadSprite(pPreViewGameBgHandleNew.Result(), name);
+    if (picture) m_pPreviewGameBg->SetSprite(picture);
+  });
   ShowFishMap(config);
 }
 

@@ -58,7 +58,8 @@ GALLERY_SCENE(table_on) {
   size_t count = 0;
   for (const int background : ThemeCfg::IdsOf(EThemeType::GameBG)) {
     EventManager::Dispatch(VHEventType::ThemeGameBgChanged, EThemeGameBG{background});
-    EventManager::Dispatch(VHEventType::ThemeGameBgEffChanged, EThemeGameBgEffect{effects[count++ % effects.size()]});
+    EventManager::Dispatch(VHEventType::ThemeGameBgEffChanged,
+                           EThemeGameBgEffect{effects[count++ % effects.size()]});
     stage.Wait(HasFish(EThemeGameBG{background}) ? 8 : 0.1);
     stage.Snap(std::to_string(background));
   }
