@@ -54,7 +54,7 @@ class TableHaste : public TableJourney {
     const CardData* any_card = CurrentHand().FindCard(1 + Roll(kCardsInDeck));
     const int roll = Roll(200);
     if (HasPopup() || roll < 1) return Back();
-    if (!screen.m_pBottomLayer->IsActive()) return Poke({0, -600});
+    if (!screen.m_pBottomLayer->IsActive()) return Poke({0, -540});
     if (roll < 3) return Poke(PlaceOf(screen.m_pBtn_MagicStick));
     if (roll < 6) return Player().SetLeftHanded(!Player().GetLeftHanded());
     if (roll < 10) return Poke(PlaceOf(screen.m_pHint));
@@ -73,7 +73,7 @@ class TableHaste : public TableJourney {
       Step(2);
     } while (HasPopup());
     if (!IsWon() && !IsShowing(kUndo)) {
-      Tap("0,-600");
+      Tap("0,-540");
       Wait(0.6);
     }
   }
