@@ -13,7 +13,6 @@ constexpr Bubble kBubbles[] = {
     {45, 2800, false}, {50, 5000, false}, {100, 8000, false}, {0, 13000, false},
 };
 constexpr int kCoinGold[kTopSideLevel] = {6, 20, 50, 120, 250};
-constexpr int kFirstProducingLevel = 4;
 constexpr int kCoinPercent = 60;
 
 int DrawPercent() { return Random::Inst().Fresh().Range(0, 100); }

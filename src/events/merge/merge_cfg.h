@@ -18,6 +18,7 @@ inline constexpr int kBubbleOffset = 10000;  // a bubble's id is this plus the i
 inline constexpr int kTopMainLevel = 11;
 inline constexpr int kTopSideLevel = 5;
 inline constexpr int kBubbleSeconds = 30;
+inline constexpr int kFirstProducingLevel = 4;  // a merge to this level or above gives side pieces
 
 // The tutorial has the piece of the first cell dragged onto that of the second.
 inline constexpr int kGuideFromCell = 13;

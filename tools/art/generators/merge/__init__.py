@@ -3,10 +3,10 @@
 from draw import *
 from draw.svg import define, element
 from generators.kit.treasure import gilt
-from generators.merge import belle
+from generators.merge import heroine
 from generators.merge.ballroom import WIDTH, ballroom
 from generators.merge.finery import MAIN_PIECES
-from generators.merge.materials import *
+from generators.merge.materials import PLUM, ROSE, satin
 from generators.merge.prizes import coin_pieces, fairy_wand, gift_box, wand_pieces
 
 BALL = "Assets/MergeResources/MergeCinderella/MergeCinderellaLayer.spriteatlas"
@@ -76,8 +76,8 @@ def scenery(out):
     view = rect(4, 4, 552, 352, WHITE, 26)
     out.sprite(SCENERY, "vignette", 560, 360, clip(view, at(0, 0, ballroom(500, 350, 70), scale=560 / WIDTH)),
                rect(4, 4, 552, 352, r=26, stroke=GOLD_DARK, stroke_width=6))
-    parts = {"head": (160, 210, belle.head()), "eyes": (80, 30, belle.eyes()), "happy_eyes": (80, 30, belle.happy_eyes()),
-             "dress": (280, 410, belle.dress()), "arm": (220, 150, belle.fan_arm())}
+    parts = {"head": (160, 210, heroine.head()), "eyes": (80, 30, heroine.eyes()), "happy_eyes": (80, 30, heroine.happy_eyes()),
+             "dress": (280, 410, heroine.dress()), "arm": (220, 150, heroine.fan_arm())}
     for name, part in parts.items():
         out.sprite(SCENERY, name, *part, centred=True)
 

@@ -3,7 +3,7 @@
 import random
 
 from draw import *
-from generators.merge.materials import *
+from generators.merge.materials import ROSE, gem, gold_wire
 
 WIDTH = 768
 CANDLE = "#ffe9a8"

@@ -3,7 +3,7 @@
 from draw import *
 from generators.kit.tones import AMBER, BLUE, GOLD as GILT, GREEN, RED, TEAL, WOOD
 from generators.kit.treasure import METAL, gilt
-from generators.merge.materials import *
+from generators.merge.materials import CORAL, EMERALD, IVORY, PLUM, ROSE, bow, gem, gold_wire, pearl, rose, satin, shine
 
 
 def spool():
@@ -101,7 +101,7 @@ def skirt(tone, under):
     hem = "M-57 54C-34 64-8 40 0 4"
     drape = (satin("M-11 0C-38 8-52 32-57 54C-34 64-8 40 0 4V0Z", tone, 1.6) + gold_wire(hem, 2.2)
              + stroke("M-9 6Q-20 34-42 48M-13 6Q-32 20-44 38", tone.light, 1.6, opacity=0.7))
-    return petticoat + pleats + mirrored(drape, rose(-36, 55, 6.5, ROSE))
+    return petticoat + pleats + mirrored(drape, rose(-36, 55, 6.5, EMERALD))
 
 
 def bodice(tone):
@@ -114,7 +114,7 @@ def bodice(tone):
 
 def gown():
     stand = gold_wire("M0-44V-56", 4) + gilt(circle, 0, -59, 5) + satin("M-16-44Q0-56 16-44V-36H-16Z", IVORY, 1.6)
-    return (stand + at(0, -16, skirt(EMERALD, IVORY), bodice(EMERALD)) + sparkle(-46, -36, 12, GILT.light)
+    return (stand + at(0, -16, skirt(CORAL, IVORY), bodice(CORAL)) + sparkle(-46, -36, 12, GILT.light)
             + sparkle(48, -28, 9, GILT.light))
 
 

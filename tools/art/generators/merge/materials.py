@@ -6,6 +6,7 @@ from generators.kit.tones import Tone
 ROSE = Tone("#ffa3cd", "#f2549a", "#bd2a70", "#8f1a55")
 PLUM = Tone("#b77bea", "#7a3bc0", "#51228c", "#3a1668")
 EMERALD = Tone("#5fe8bd", "#14ab8a", "#0a7566", "#07544e")
+CORAL = Tone("#ffb184", "#ff7350", "#d4432f", "#962a22")
 IVORY = Tone("#ffffff", "#fff1dc", "#e3c7a4", "#a9805a")
 GOLD_SILK = Tone("#fff3b0", "#ffc93c", "#e08e14", "#8f4e08")
 

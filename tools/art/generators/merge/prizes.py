@@ -4,7 +4,7 @@ from draw import *
 from generators.kit.icons import faceted_star, wand
 from generators.kit.tones import GREEN, PURPLE, TEAL, WOOD
 from generators.kit.treasure import coin, coin_piles, gilt
-from generators.merge.materials import *
+from generators.merge.materials import GOLD_SILK, PLUM, ROSE, bow, pearl, satin, shine
 
 
 def coin_pieces():

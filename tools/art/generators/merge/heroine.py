@@ -2,7 +2,7 @@
 
 from draw import *
 from generators.merge.finery import bodice, fan, skirt
-from generators.merge.materials import *
+from generators.merge.materials import CORAL, IVORY, ROSE, gem, gold_wire, pearl, rose
 
 SKIN, SKIN_SHADE, HAIR = "#d9976a", "#a9653f", "#3d1f24"
 
@@ -46,8 +46,8 @@ def dress():
     """With the shoulders and the resting arm. The origin is the waist."""
     shoulders = path("M-10-104V-88Q-14-80-40-74V-50H40V-74Q14-80 10-88V-104Z", linear(SKIN_SHADE, SKIN, SKIN))
     choker = "".join(pearl(*polar(17, turn, 0, -94), 3) for turn in range(130, 231, 20)) + gem(0, -71, 4.5, ROSE)
-    return (at(0, 0, skirt(EMERALD, IVORY), scale=(2.2, 2.5)) + shoulders + glove("M-52-54L-70-20L-34 0", (-32, 0))
-            + at(0, 0, bodice(EMERALD), scale=2.3) + choker)
+    return (at(0, 0, skirt(CORAL, IVORY), scale=(2.2, 2.5)) + shoulders + glove("M-52-54L-70-20L-34 0", (-32, 0))
+            + at(0, 0, bodice(CORAL), scale=2.3) + choker)
 
 
 def fan_arm():

@@ -1,0 +1,72 @@
+#include "events/merge/board/merge_activity_layer.h"
+
+#include "engine/assets/template.h"
+#include "engine/motion/tweens.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "events/merge/screens/merge_new_item_layer.h"
+#include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
+#include "frame/text/game_text.h"
+
+namespace {
+
+constexpr float m_fTipTime = 3;  // idle seconds before a hint
+constexpr float kMergeSoundRest = 5;
+
+}  // namespace
+
+void MergeActivityLayer::OnInit() {
+  OnClick(mBtnClose, &MergeActivityLayer::CloseItemAction);
+  OnClick(mBtnCreateItem, &MergeActivityLayer::CreateItemAction);
+  m_eFlyIconPos = m_pFlyIcon->WorldPosition();
+  UpdatePlayTextNum();
+  InitBubblePanels();
+  InitLevels();
+  for (const auto& [cell, piece] : MergeData::Instance().mpMergeItemDataDic) CreateMergeItem(cell);
+  is_popup_due_ = m_nChangeLv;
+}
+
+void MergeActivityLayer::OnShow() {
+  MergeData::Instance().m_fTime = 0;
+  // Until the board has its size, its cells are not where flights and the tutorial will look for them.
+  m_Layer->SetTakesInput(false);
+  ScaleTo(m_Layer, 1, 0.3f).From(0).Ease(Ease::OutBack).OwnedBy(*this).Then([this] {
+    m_Layer->SetTakesInput(true);
+    CheckCanShowGuide();
+  });
+}
+
+void MergeActivityLayer::Update() {
+  const float seconds = Scene::Inst().DeltaTime();
+  m_fPlayCollectEffectsTime += seconds;
+  if (m_fPlayCollectEffectsTime >= kMergeSoundRest) m_nPlayCollectEffectsNum = 1;
+  UpdateLevels();
+
+  float& idle = MergeData::Instance().m_fTime;
+  idle = m_bHaveItemMove ? 0 : idle + seconds;
+  if (idle < m_fTipTime) return;
+  idle = 0;
+  CheckTipMergeItem();
+}
+
+void MergeActivityLayer::CloseItemAction() {
+  if (m_pMergeNewItemLayer) return m_pMergeNewItemLayer->Close();
+  LayerDismiss();
+}
+
+void MergeActivityLayer::OnDestroy() {
+  VHLayer::OnDestroy();
+  UserData::Instance().SaveData();
+}
+
+void MergeActivityLayer::ShowTips(int textNum) { LayerManagement::Instance().ShowTips(GameText::Get(textNum)); }
+
+Node& MergeActivityLayer::Make(const char* template_path, Node& parent) {
+  return Load<Template>(template_path)->Instantiate(parent);
+}
+
+Vec2 MergeActivityLayer::GetMergeBoxItemPosOfIndex(int boxIndex) const {
+  const auto cell = m_pMergeBoxItemDic.find(boxIndex);
+  return cell == m_pMergeBoxItemDic.end() ? Vec2() : cell->second->WorldPosition();
+}

@@ -1,0 +1,103 @@
+// Freeing bubbles, and collecting the pieces that pay.
+
+#include "engine/motion/tweens.h"
+#include "events/merge/board/merge_activity_layer.h"
+#include "events/merge/board/merge_item.h"
+#include "frame/events/event_manager.h"
+#include "frame/kit/kit.h"
+#include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
+#include "home/counters/home_btn_item.h"
+#include "services/ads/rewarded_video_button.h"
+#include "services/analytics/firebase_manager.h"
+
+using namespace DataConstant;
+
+void MergeActivityLayer::InitBubblePanels() {
+  m_pBtn_Gold->Init(kHomeBtnItemType_Gold);
+  m_pBtn_Magic->Init(kHomeBtnItemType_MagicStick);
+  OnClick(m_pBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
+  OnClick(m_pOnlyBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
+  m_pBtnBubble_Ad->Offer(*this, {.on_reward = [this] { VideoAdsCompletedDone(); }});
+  HiddenBubbleAdNode();
+}
+
+void MergeActivityLayer::ShowBubbleAdNode(const MergeItem& bubble, float time) {
+  HiddenBubbleAdNode();
+  m_pOldBubbleIndex = bubble.GetBoxIndex();
+  AudioManager::Instance().PlaySound(sound::kButton);
+  const BubblePanel& panel = bubble.CanAd() ? m_pBubbleNode : m_pOnlyBubbleNode;
+  panel.price->SetNumber(bubble.GetNeedGold());
+  panel.node->SetActive(true).SetScale({1, 0}).SetWorldPosition(GetMergeBoxItemPosOfIndex(m_pOldBubbleIndex));
+  m_pSeqBubbleAd = ScaleYTo(panel.node, 1, 0.15f).Ease(Ease::OutSine).Delay(time);
+}
+
+void MergeActivityLayer::HiddenBubbleAdNode() {
+  m_pSeqBubbleAd.Kill();
+  m_pOldBubbleIndex = -1;
+  m_pBubbleNode.node->SetActive(false);
+  m_pOnlyBubbleNode.node->SetActive(false);
+}
+
+MergeItem* MergeActivityLayer::SelectedBubble() const {
+  return m_pSelectItem && m_pSelectItem->GetMergeItemData().IsBubble() ? m_pSelectItem.Get() : nullptr;
+}
+
+void MergeActivityLayer::BubbleGoldAction() {
+  MergeItem* bubble = SelectedBubble();
+  if (!bubble) return;
+  UserData& player = UserData::Instance();
+  if (!player.CheckIsGoldEnough(bubble->GetNeedGold())) {
+    if (MergeData::Instance().GetMergeCanShowShop() <= 0) return ShowTips(txt::kInsufficientCoins);
+    MergeData::Instance().AddMergeCanShowShop();
+    return LayerManagement::Instance().ShowLayer(ELayerName::ShoppingLayer);
+  }
+  FirebaseManager::LogEvent_1Parameter("BubbleGold_" + std::to_string(bubble->GetMergeId()), bubble->GetLv());
+  player.AddGold(-bubble->GetNeedGold());
+  bubble->ShowPopBubble();
+  player.SaveData();
+  m_pBtn_Gold->RefreshUi();
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+}
+
+bool MergeActivityLayer::IsWatchingVideo() const { return m_pBtnBubble_Ad->IsWatching(); }
+
+void MergeActivityLayer::VideoAdsCompletedDone() {
+  MergeItem* bubble = SelectedBubble();
+  FirebaseManager::LogEvent_1Parameter("Rv_CinderellaBubble", bubble ? bubble->GetLv() : 0);
+  if (bubble) bubble->ShowPopBubble();
+}
+
+void MergeActivityLayer::MergeItemBubbleTimeEndDelegate(MergeItem& item) {
+  mCreateNewMergeItemOfTip = true;
+  if (item.GetBoxIndex() == m_pOldBubbleIndex) HiddenBubbleAdNode();
+}
+
+void MergeActivityLayer::ShowRewardAction(MergeItem& item) {
+  const MergeItemData piece = item.GetMergeItemData();
+  const Node& cell = *m_pMergeBoxItemDic.at(piece.mBoxIndex);
+  MergeData::Instance().RemoveMergeItemData(piece.mBoxIndex);
+  m_pMergeItemDic.erase(piece.mBoxIndex);
+  Recycle(item);
+
+  UserData& player = UserData::Instance();
+  HomeBtnItem& counter = piece.mMergeId == MergeCfg::kCoin ? *m_pBtn_Gold : *m_pBtn_Magic;
+  counter.GetNode().SetScale(1);
+  counter.RefreshUi();
+  if (piece.mMergeId == MergeCfg::kCoin) {
+    player.AddGoldChangeNum(piece.Pay());
+    ShowCounterFor(counter.ShowGoldChangeFly(cell, *counter.m_pFlyEndPos, GetNode()), counter, m_pSeqGoldReward);
+    EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+  } else {
+    player.AddMagicChangeNum(piece.Pay());
+    ShowCounterFor(counter.ShowCollect(cell.WorldPosition(), {}), counter, m_pSeqMagicReward);
+  }
+  // The piece and its pay lie in different files, and the next piece made would save only one of them.
+  player.SaveData();
+}
+
+void MergeActivityLayer::ShowCounterFor(float seconds, HomeBtnItem& counter, Tween& hiding) {
+  hiding.Kill();
+  hiding = ScaleTo(counter, 0, 0.1f).Delay(seconds + 0.5f);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The piece, the merge burst, the finger and the tutorial's bubble.
+void RegisterMergePartTemplates();
