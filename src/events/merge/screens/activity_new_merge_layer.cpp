@@ -1,0 +1,17 @@
+#include "events/merge/screens/activity_new_merge_layer.h"
+
+#include "events/merge/merge_data.h"
+#include "frame/kit/motions.h"
+#include "frame/layers/layer_management.h"
+
+void ActivityNewMergeLayer::RegisterEvents() { OnClick(m_pStartBtn, &ActivityNewMergeLayer::OnClickStartBtn); }
+
+void ActivityNewMergeLayer::OnShow() {
+  kit::RunCountdown(*this, *m_pActivityTime, [] { return MergeData::Instance().GetCDTimeStr(); });
+}
+
+void ActivityNewMergeLayer::OnClickStartBtn() {
+  if (std::exchange(m_bLock, true)) return;
+  LayerDismiss();
+  LayerManagement::Instance().ShowLayer(ELayerName::MergeActivityLayer);
+}
