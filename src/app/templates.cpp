@@ -16,6 +16,7 @@
 #include "home/themes/theme_layer.h"
 #include "services/account/templates.h"
 #include "services/store/templates.h"
+#include "events/merge/templates.h"
 
 // A line a feature.
 void RegisterTemplates() {
@@ -31,6 +32,8 @@ void RegisterTemplates() {
   RegisterHomeDialogTemplates();
   RegisterSettingsTemplates();
   RegisterRewardTemplates();
+  RegisterMergeBoardTemplates();
+  RegisterMergeScreenTemplates();
   RegisterDailyBonusTemplates();
   RegisterChallengeTemplates();
   RegisterStoreTemplates();

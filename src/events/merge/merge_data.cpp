@@ -106,14 +106,11 @@ void MergeData::CompleteLevel() {
 }
 
 bool MergeData::MergeActivityEnd() {
-  LayerManagement& screens = LayerManagement::Instance();
-  // While another screen loads, the reward screen would be dropped, and the payout with it.
-  if (!screens.IsAddLayer(ELayerName::MergeActivityLayer) || screens.bIsLoadingLayer) return false;
+  if (!LayerManagement::Instance().IsAddLayer(ELayerName::MergeActivityLayer)) return false;
   RewardList rewards = LeftOnBoard(*this);
   if (rewards.empty()) return false;
-  RewardManager::Inst().ObtainsRewards(std::move(rewards), ERewardType::Buy, ERewardSource::Merge);
-  screens.ShowLayer(ELayerName::CommonRewardLayer);
   ResetData();
+  RewardManager::Inst().Pay(std::move(rewards), ERewardType::Buy, ERewardSource::Merge);
   return true;
 }
 

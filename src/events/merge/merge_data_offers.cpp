@@ -5,10 +5,10 @@
 #include "events/merge/merge_data.h"
 #include "frame/events/event_manager.h"
 #include "frame/save/counters.h"
+#include "services/store/products.h"
 
 namespace {
 
-constexpr int kGiftRows = 5;
 constexpr int kGiftWindowSeconds = 4 * 60 * 60;
 
 }  // namespace
@@ -31,7 +31,7 @@ int MergeData::GetTodayTotalSeconds() {
   return Saturate((DateTime::Now() - DateTime(2020, 1, 1)).Ticks() / TimeSpan::kTicksPerSecond);
 }
 
-bool MergeData::OneAndOneGiftIsOpen() const { return IsActivityOpen() && m_nOneAndOneCurIndex < kGiftRows; }
+bool MergeData::OneAndOneGiftIsOpen() const { return IsActivityOpen() && m_nOneAndOneCurIndex < std::ssize(products::kOneAndOneGifts); }
 
 void MergeData::SetOneAndOneCurIndex(int index) {
   SetIsBuyOneAndOne(false);

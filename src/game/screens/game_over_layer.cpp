@@ -15,6 +15,8 @@
 #include "home/themes/theme_layer_manager.h"
 #include "services/ads/rewarded_video_button.h"
 #include "services/analytics/firebase_manager.h"
+#include "events/merge/merge_data.h"
+#include "events/merge/merge_art.h"
 
 namespace {
 
@@ -110,6 +112,9 @@ Routine GameOverLayer::Celebrate() {
 // A line an event, for those that this win has fed.
 void GameOverLayer::ShowEventBadges() {
   if (ActivityTurntableManager::Inst().m_bIsShowGetProp) ShowEventBadge("m_pTurntableGet", kWheelBadge);
+  if (MergeData::Instance().IsShowGetPropAni()) {
+    ShowEventBadge("m_pCinderellaGet", merge_art::Currency(), MergeData::CurrencyOfThisHand());
+  }
 }
 
 void GameOverLayer::VideoAdsCompletedDone() {

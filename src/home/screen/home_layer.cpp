@@ -29,6 +29,7 @@ void HomeLayer::RegisterEvents() {
   EventManager::Register(VHEventType::LayerDismiss, *this, &HomeLayer::LayerDismissDelegate);
   EventManager::Register(VHEventType::RefreshHomeLayer, *this, &HomeLayer::RefreshAllUI);
   EventManager::Register(VHEventType::ThemeGameBgRedRefresh, *this, &HomeLayer::RefreshThemeBtnState);
+  EventManager::Register(VHEventType::ActivityOneAndOneClosed, *this, &HomeLayer::RefreshOneAndOneState);
   RegisterButtons();
 }
 
@@ -44,6 +45,7 @@ void HomeLayer::OnShow() {
   m_pTurntableBtn->SetActive(ActivityTurntableManager::Inst().IsActivityOpen());
   m_pTurntableIcon->RefreshIcon();
   RefreshThemeBtnState();
+  RefreshMergeActivityState();
   bIsPlayingClockAnim = false;
 }
 
@@ -63,6 +65,7 @@ void HomeLayer::OnDisable() {
 }
 
 void HomeLayer::RefreshAllUI() {
+  RefreshMergeActivityState();
   m_pTurntableIcon->RefreshIcon();
   RefreshThemeBtnState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());

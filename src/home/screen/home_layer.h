@@ -4,6 +4,7 @@
 #include "engine/motion/routine.h"
 #include "frame/layers/vh_layer.h"
 
+class ActivityCinderellaIcon;
 class ActivityTurntableIcon;
 class Atlas;
 class BtnHelp;
@@ -56,6 +57,7 @@ class HomeLayer : public VHLayer {
   Ref<Button> m_pPinataGiftBtn;
 
   Ref<Button> m_pBtn_Cinderella;
+  Ref<ActivityCinderellaIcon> m_pCinderellaIcon;
   Ref<Button> m_pCinderellaGiftBtn;
 
   bool m_bIsLuck = false;  // the buttons are locked
@@ -95,6 +97,13 @@ class HomeLayer : public VHLayer {
   void OnEveryDayShowGuide();
   void ShowGoldChange();
   void ItemActionDone();
+
+  // The rotating events.
+  bool StartNextEvent();
+  void RefreshMergeActivityState();
+  void RefreshOneAndOneState(bool is_open);
+  void OnClickCinderellaGiftBtn();
+  bool SettleMergeBoard();
 
   bool m_bShowChangeFly = false;
   bool bIsWaitingShowGuide = false;

@@ -22,6 +22,7 @@ void HomeLayer::RegisterButtons() {
   OnTapOpen(m_pTurntableBtn, ELayerName::ActivityTurntableLayer);
   OnTapOpen(m_pPinataBtn, ELayerName::ActivityPinataLayer);
   OnTapOpen(m_pBtn_Cinderella, ELayerName::MergeActivityLayer);
+  OnTap(m_pCinderellaGiftBtn, [this] { OnClickCinderellaGiftBtn(); });
 }
 
 void HomeLayer::OnTap(const Ref<Button>& button, Action action) {

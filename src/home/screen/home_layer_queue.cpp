@@ -14,6 +14,8 @@
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
 #include "services/ads/ad_mediation_manager.h"
+#include "events/merge/merge_data.h"
+#include "events/merge/screens/home_icons.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ void HomeLayer::LayerDismissDelegate(ELayerName) {
 Routine HomeLayer::DoNextCoroutine() {
   m_bIsLuck = true;
   if (ADMediationManager::inst().m_bIsInitCompleted) ADMediationManager::inst().ShowBanner();
+  if (SettleMergeBoard()) co_return;
   const bool wheel_gained = ActivityTurntableManager::Inst().m_bIsShowGetProp;
   if (wheel_gained) {
     m_pTurntableIcon->PlayCompleteAnim();
@@ -64,6 +67,10 @@ Routine HomeLayer::DoNextCoroutine() {
 // All at once. True when any plays.
 bool HomeLayer::PlayIconGains() {
   bool played = false;
+  if (MergeData::Instance().IsShowGetPropAni()) {
+    m_pCinderellaIcon->PlayCompleteAnim();
+    played = true;
+  }
   if (ChallengeManager::Inst().IsNeedShowIconCompleteAnim()) {
     m_pChallengeIcon->PlayCompleteAnim();
     played = true;
@@ -78,7 +85,7 @@ bool HomeLayer::OpenNextPopUp() {
   UnlockChallenge();
   if (OpenRatingPrompt()) return true;
   if (ReturnToCalendar()) return true;
-  return false;
+  return StartNextEvent();
 }
 
 bool HomeLayer::OpenDailyBonus() {

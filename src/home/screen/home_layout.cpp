@@ -12,6 +12,7 @@
 #include "home/counters/layouts.h"
 #include "home/screen/home_icon.h"
 #include "home/screen/home_layer.h"
+#include "events/merge/screens/home_icons.h"
 
 namespace {
 
@@ -56,7 +57,9 @@ void AddDailyFeatures(HomeLayer& layer, kit::Panel column) {
 
 void AddEventsAndOffers(HomeLayer& layer, kit::Panel column) {
   layer.m_pBtn_Cinderella = FeatureButton(column, "m_pBtn_Cinderella");
+  layer.m_pCinderellaIcon = AddCinderellaIcon(*layer.m_pBtn_Cinderella);
   layer.m_pCinderellaGiftBtn = FeatureButton(column, "m_pCinderellaGiftBtn");
+  AddCinderellaGiftIcon(*layer.m_pCinderellaGiftBtn);
 
   layer.m_pTreasureDigBtn = FeatureButton(column, "m_pTreasureDigBtn");
 

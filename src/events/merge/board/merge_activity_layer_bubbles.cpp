@@ -19,7 +19,7 @@ void MergeActivityLayer::InitBubblePanels() {
   m_pBtn_Magic->Init(kHomeBtnItemType_MagicStick);
   OnClick(m_pBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
   OnClick(m_pOnlyBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
-  m_pBtnBubble_Ad->Offer(*this, {.on_reward = [this] { VideoAdsCompletedDone(); }});
+  m_pBtnBubble_Ad->Offer(*this, {.on_reward = [this] { VideoAdsCompletedDone(); }, .delay = 0});
   HiddenBubbleAdNode();
 }
 

@@ -17,7 +17,7 @@ constexpr float kBubbleBelowStrip = 170;
 constexpr int kNoStep = -1;
 
 Rect Around(const Node& first, const Node& last, float margin) {
-  return {first.CanvasBounds().min - Vec2(margin, margin), last.CanvasBounds().max + Vec2(margin, margin)};
+  return Rect{first.CanvasBounds().min, last.CanvasBounds().max}.Grown({margin, margin});
 }
 
 }  // namespace

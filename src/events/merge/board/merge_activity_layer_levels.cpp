@@ -75,7 +75,7 @@ Vec2 MergeActivityLayer::GetNewItemPos(int mergeLv) {
 }
 
 void MergeActivityLayer::LightLevelsUpTo(int level) {
-  for (int index = 0; index < level; ++index) m_pTopIconArray[index]->SetColor(Color());
+  for (int index = 0; index < level; ++index) m_pTopIconArray[index]->SetColor(kWhite);
 }
 
 void MergeActivityLayer::SetProgressValue() {

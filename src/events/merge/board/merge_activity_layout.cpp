@@ -9,6 +9,7 @@
 #include "home/counters/home_btn_item.h"
 #include "home/counters/layouts.h"
 #include "services/ads/rewarded_video_button.h"
+#include "frame/text/game_text.h"
 
 namespace {
 
@@ -24,15 +25,27 @@ constexpr float kBoardY = 544;
 constexpr float kStripY = 920;
 constexpr float kPlayAreaHeight = 990;
 
+// The first piece's picture stands in for the dashes of the text. Some languages have no such text.
+void AddDescription(kit::Panel play, kit::Place place) {
+  constexpr std::string_view kDashes = "---";
+  const std::string words = GameText::Get(txt::kMergeToMaxLevel);
+  const std::size_t dashes = words.find(kDashes);
+  if (dashes == std::string::npos) return;
+  const kit::Style style = kit::kBody.Sized(23);
+  const kit::Panel speech = play.Frame("m_pText_Dec", "bubble", place);
+  speech.Picture("Tail", "bubble_tail", kit::Left(-1, 6)).GetNode().SetRotation(-90);
+  speech.Label("Before", words.substr(0, dashes), style.Sized(26).Right(), kit::Top(-72, -44, 180));
+  speech.Picture("Piece", merge_art::Piece(MergeCfg::kMain, 1), kit::Top(dashes == 0 ? 0 : 50, -42, 68));
+  speech.Label("After", words.substr(dashes + kDashes.size()), style, kit::Fill({14, 72, 14, 16}));
+}
+
 // She stands behind the strip, and grows with the room that a tall screen leaves her.
 void AddHeroine(MergeActivityLayer& layer, kit::Panel play, float spare) {
   const float growth = 1 + spare / 800;
   const float waist = kPlayAreaHeight + 8 + spare * 0.42f;
   layer.m_pAnimation_Top =
       play.Clip("m_pAnimation_Top", "Merge/heroine", kit::Bottom(-196 + spare / 20, waist, 228 * growth), "idle");
-  const kit::Panel speech = play.Frame("Speech", "bubble", kit::Bottom(128 + spare / 12, waist + 76 * growth, 372, 140));
-  speech.Picture("Goal", merge_art::Piece(MergeCfg::kMain, MergeCfg::kTopMainLevel), kit::Right(-64, 4, 104));
-  speech.Label("m_pText_Dec", {}, kit::kBody.Sized(24), kit::Fill({20, 12, 118, 20}));
+  AddDescription(play, kit::Bottom(126 + spare / 14, waist + 78 * growth, 364, 156));
 }
 
 void AddLevelStrip(MergeActivityLayer& layer, kit::Panel play) {

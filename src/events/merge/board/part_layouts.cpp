@@ -35,7 +35,7 @@ Node& AddSpotlight(kit::Panel screen) {
   opening.Picture("Rim", merge_art::Common("spotlight"), kit::Fill());
   const auto add_shade = [&](Vec2 from, Vec2 to, Vec2 pivot, Vec2 reach) {
     Node& shade = opening->AddChild("Shade").SetAnchors(from, to).SetPivot(pivot).SetSizeDelta(reach);
-    shade.SetBlocksInput().Add<SolidColor>(Color::Hex(0x000000));
+    shade.SetBlocksInput().Add<SolidColor>(kBlack);
   };
   using namespace anchor;
   add_shade(kTopLeft, kTopRight, kBottom, {kFar, kFar});

@@ -1,0 +1,57 @@
+// The rotating events' buttons, and their steps in the pop-up queue.
+
+#include "engine/motion/tweens.h"
+#include "engine/ui/button.h"
+#include "events/merge/merge_data.h"
+#include "events/rotation/activity_loop_manager.h"
+#include "frame/layers/layer_management.h"
+#include "home/screen/home_layer.h"
+
+namespace {
+
+void PopIn(Button& button) {
+  button.SetActive(true);
+  ScaleTo(button, 1, 0.4f).From(0).Ease(Ease::OutBack);
+}
+
+}  // namespace
+
+bool HomeLayer::StartNextEvent() {
+  const ActivityLoopManager& rotation = ActivityLoopManager::Inst();
+  if (!rotation.IsCanOpenAnActivity()) return false;
+  switch (rotation.GetActivityLoopIndex()) {
+    case EActivityLoopType::ETreasureDig:
+      break;
+
+    case EActivityLoopType::EPinata:
+      break;
+
+    case EActivityLoopType::MergeCinderella:
+      MergeData::StartNewActivity();
+      LayerManagement::Instance().ShowLayer(ELayerName::ActivityNewMergeLayer);
+      PopIn(*m_pBtn_Cinderella);
+      PopIn(*m_pCinderellaGiftBtn);
+      break;
+  }
+  return true;
+}
+
+void HomeLayer::RefreshMergeActivityState() {
+  MergeData& merge = MergeData::Instance();
+  if (merge.OneAndOneGiftIsOpen()) merge.GetOneAndOneTime();  // an ended window gives way to the next
+  RefreshOneAndOneState(merge.OneAndOneGiftIsOpen());
+  m_pBtn_Cinderella->SetActive(MergeData::IsActivityOpen());
+}
+
+void HomeLayer::RefreshOneAndOneState(bool is_open) { m_pCinderellaGiftBtn->SetActive(is_open); }
+
+void HomeLayer::OnClickCinderellaGiftBtn() {
+  if (MergeData::Instance().OneAndOneGiftIsOpen()) LayerManagement::Instance().ShowLayer(ELayerName::OneAndOneLayer);
+}
+
+// True when the reward screen opens. The board may just have closed with its last level reached.
+bool HomeLayer::SettleMergeBoard() {
+  if (MergeData::IsActivityOpen()) return false;
+  RefreshMergeActivityState();
+  return MergeData::Instance().m_bIsNeedShowReward && MergeData::Instance().MergeActivityEnd();
+}

@@ -1,0 +1,187 @@
+#include "events/rotation/activity_loop_manager.h"
+#include "journeys/merge_fixture.h"
+
+namespace {
+
+using namespace MergeCfg;
+
+constexpr double kHour = 3600;
+
+class MergeEventJourney : public MergeJourney {
+ protected:
+  // Backs out of whatever else the home screen has to show first.
+  void DismissPopUpsUntil(std::string_view screen) {
+    for (int popup = 0; popup < 8; ++popup) {
+      WaitAtHome();
+      if (IsShowing(screen)) return;
+      if (OpenLayers().back() != "HomeLayer") Back();
+      Wait(1);
+    }
+    FAIL() << screen << " never came";
+  }
+
+  void Create() {
+    Tap(kCreate);
+    Wait(1.2);
+  }
+
+  void OpenGift() {
+    WaitAtHome();
+    Tap("HomeLayer/m_pCinderellaGiftBtn");
+    WaitFor("OneAndOneLayer");
+  }
+
+  void TakePack() {
+    WaitFor("PurchaseSuccessLayer");
+    Tap("PurchaseSuccessLayer/m_pBtn_Close");
+    WaitForGone("PurchaseSuccessLayer");
+  }
+
+  void ExpectLeftoversPaidOnce(int gold, int sticks) {
+    gold += Player().GetGoldNum();
+    sticks += Player().GetMagicNum();
+    CollectReward();
+    Restart();
+    WaitAtHome();
+    EXPECT_FALSE(IsShowing("CommonRewardLayer"));
+    EXPECT_FALSE(IsShowing("m_pBtn_Cinderella"));
+    EXPECT_EQ(Player().GetGoldNum(), gold);
+    EXPECT_EQ(Player().GetMagicNum(), sticks);
+    EXPECT_EQ(ActivityLoopManager::Inst().GetActivityLoopIndex(), EActivityLoopType::ETreasureDig);
+  }
+};
+
+TEST_F(MergeEventJourney, TheTenthWinAnnouncesTheEventAndItsTutorialResumesAfterARestart) {
+  options.config["sandbox.ads"] = std::string("off");
+  StartAtTable(options, [] { Player().m_pSolitaireMainData->m_nWinCard1Num = 9; });
+  WinQuickly();
+  EXPECT_FALSE(Record().m_nIsOpen);
+  Restart();
+  DismissPopUpsUntil("ActivityNewMergeLayer");
+  Tap("ActivityNewMergeLayer/m_pStartBtn");
+  WaitFor("m_pGuideStoryItemNode");
+  EXPECT_TRUE(ShowsText("checklist"));
+  EXPECT_THROW(Tap(kCreate), DriverError);
+  Wait(0.5);
+  Tap(Vec2());
+  Wait(0.5);
+  Create();
+  EXPECT_EQ(At(13), "1001_1");
+
+  Restart();
+  OpenBoard();
+  EXPECT_TRUE(ShowsText("Tap the fairy wand"));
+  Create();
+  EXPECT_TRUE(ShowsText("two matching items"));
+  Move(13, 14);
+  Wait(0.2);
+  Move(13, 12);
+  EXPECT_EQ(At(12), "1001_2");
+  WaitFor("MergeNewItemLayer");
+  Tap("MergeNewItemLayer/m_pBtn_Close");
+  Create();
+  EXPECT_FALSE(IsShowing("m_pSpotlight"));
+  EXPECT_EQ(TextOf("m_pText_Num"), "4");
+}
+
+TEST_F(MergeEventJourney, VideosGiveCurrencyUpToTheDaysLimitAndThenOnlyAHandDoes) {
+  StartOnBoard(2, {});
+  for (int used = 0; used < 4; ++used) Record().AddMergeCanAdNum();
+  const auto run_dry = [&] {
+    Record().m_nActivityMonetaryNum = 0;
+    Tap(kCreate);
+    WaitFor("CinderellaEarnMoreLayer");
+  };
+  run_dry();
+  AbandonVideo("CinderellaEarnMoreLayer/m_pBtn_Ad");
+  EXPECT_EQ(Record().m_nActivityMonetaryNum, 0);
+  WatchVideo("CinderellaEarnMoreLayer/m_pBtn_Ad");
+  Wait(1.5);
+  EXPECT_EQ(TextOf("m_pText_Num"), "5");
+
+  run_dry();
+  EXPECT_FALSE(IsShowing("CinderellaEarnMoreLayer/m_pBtn_Ad"));
+  Tap("CinderellaEarnMoreLayer/m_pBtn_Play");
+  WaitAtTable();
+  WinQuickly();
+  EXPECT_EQ(TextOf("m_pCinderellaGet"), "+2");
+  Restart();
+  WaitAtHome();
+  EXPECT_EQ(TextOf("m_pBtn_Cinderella/m_pResPointNum"), "2");
+  Skip(24 * kHour);
+  EXPECT_EQ(Record().GetMergeCanAdNum(), 5);
+}
+
+TEST_F(MergeEventJourney, ThePaidPackUnlocksTheFreeOneAndTheOfferMovesOn) {
+  StartAtHome(MergeData::StartNewActivity);
+  const int gold = Player().GetGoldNum();
+  OpenGift();
+  Tap("OneAndOneLayer/m_pBtn_Free");
+  CancelPurchase("OneAndOneLayer/m_pBtn_Pay");
+  EXPECT_EQ(Record().m_nActivityMonetaryNum, 7);
+  Buy("OneAndOneLayer/m_pBtn_Pay");
+  TakePack();
+
+  Restart();
+  OpenGift();
+  EXPECT_TRUE(ShowsText("Purchased"));
+  Tap("OneAndOneLayer/m_pBtn_Free");
+  TakePack();
+  EXPECT_EQ(Player().GetGoldNum(), gold + 300 + 120);
+  EXPECT_EQ(Record().m_nActivityMonetaryNum, 7 + 7 + 3);
+  EXPECT_EQ(Record().GetActivityMonetaryChangeNum(), 0);
+
+  OpenGift();
+  EXPECT_EQ(TextOf("m_pText_GoldNum1"), "600");
+  Skip(4 * kHour);
+  WaitForGone("OneAndOneLayer");
+  EXPECT_FALSE(IsShowing("m_pCinderellaGiftBtn"));
+  Restart();
+  OpenGift();
+  EXPECT_EQ(TextOf("m_pText_GoldNum1"), "900");
+}
+
+TEST_F(MergeEventJourney, APackWhoseWindowEndsAtTheTillIsDeliveredAsShown) {
+  StartAtHome(MergeData::StartNewActivity);
+  const int gold = Player().GetGoldNum();
+  OpenGift();
+  OpenStoreSheet("OneAndOneLayer/m_pBtn_Pay");
+  Skip(4 * kHour);
+  Wait(2);
+  Tap("StoreSheet/Buy");
+  TakePack();
+  Tap("OneAndOneLayer/m_pBtn_Free");
+  TakePack();
+  EXPECT_EQ(Player().GetGoldNum(), gold + 300 + 120);
+  EXPECT_EQ(Record().GetOneAndOneCurIndex(), 1);
+  EXPECT_FALSE(Record().GetIsBuyOneAndOne());
+}
+
+TEST_F(MergeEventJourney, TheTopLevelEndsTheEventOnceTheBoardCloses) {
+  StartOnBoard(10, {{1, kMain, 10}, {2, kMain, 10}, {3, kCoin, 5}});
+  Move(1, 2);
+  WaitFor("MergeNewItemLayer");
+  Tap("MergeNewItemLayer/m_pBtn_Close");
+  WaitForGone("MergeNewItemLayer");
+  EXPECT_FALSE(IsShowing("CommonRewardLayer"));
+  int gold = 0;
+  for (const auto& [cell, piece] : Record().mpMergeItemDataDic) gold += piece.Pay();
+  Tap("MergeActivityLayer/mBtnClose");
+  ExpectLeftoversPaidOnce(gold, 0);
+}
+
+TEST_F(MergeEventJourney, TheLastDayEndsTheEvent) {
+  StartAtHome([] {
+    merge_board::Lay(5, {{1, kCoin, 1}, {2, kCoin, 3}, {3, kCoin, 5}, {4, kMagicStick, 5}, {5, kMagicStick, 5},
+                         {6, kMagicStick, 4}, {7, kBubble, 5}});
+  });
+  Skip(14 * 24 * kHour - 5);
+  Wait(2);
+  EXPECT_TRUE(IsShowing("m_pBtn_Cinderella"));
+  WaitForGone("m_pBtn_Cinderella");
+  Restart();
+  WaitFor("CommonRewardLayer");
+  ExpectLeftoversPaidOnce(306, 2);
+}
+
+}  // namespace
