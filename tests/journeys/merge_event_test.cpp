@@ -53,7 +53,7 @@ class MergeEventJourney : public MergeJourney {
 
 TEST_F(MergeEventJourney, TheTenthWinAnnouncesTheEventAndItsTutorialResumesAfterARestart) {
   options.config["sandbox.ads"] = std::string("off");
-  StartAtTable(options, [] { Player().m_pSolitaireMainData->m_nWinCard1Num = 9; });
+  StartAtTable([] { Player().m_pSolitaireMainData->m_nWinCard1Num = 9; });
   WinQuickly();
   EXPECT_FALSE(Record().m_nIsOpen);
   Restart();

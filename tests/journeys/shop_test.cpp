@@ -185,6 +185,7 @@ TEST_F(ShopJourney, TheResultScreenMovesPendingAmountsIntoTheirCounters) {
     WaitForGone("PurchaseSuccessLayer");
     EXPECT_EQ(Player().GetGoldNum(), gold_before + 600);
     EXPECT_EQ(Player().GetGoldChangeNum(), 0);
+    EXPECT_EQ(MergeData::Instance().GetActivityMonetaryChangeNum(), 0);
   }
 }
 

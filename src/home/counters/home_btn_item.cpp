@@ -1,5 +1,7 @@
 #include "home/counters/home_btn_item.h"
 
+#include <algorithm>
+
 #include "engine/assets/template.h"
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tweens.h"
@@ -9,6 +11,7 @@
 #include "frame/player/user_data.h"
 #include "frame/tools/ui_tool.h"
 #include "home/counters/layouts.h"
+#include "events/merge/merge_data.h"
 
 using namespace DataConstant;
 
@@ -39,6 +42,11 @@ void HomeBtnItem::InitItem() {
       if (player.GetStartsChangeNum() > 0) Preload(kStarTrailTemplate, m_pStarTrail);
       break;
     case kHomeBtnItemType_MagicStick: m_pGoldNum->SetNumber(player.GetMagicNum()); break;
+    case kHomeBtnItemType_OneAndOne: {
+      MergeData& merge = MergeData::Instance();
+      m_pGoldNum->SetNumber(std::max(merge.m_nActivityMonetaryNum - merge.GetActivityMonetaryChangeNum(), 0));
+      break;
+    }
     default: break;
   }
 }
@@ -92,6 +100,10 @@ float HomeBtnItem::ShowCollect(Vec2 world_start, Vec2 world_end) {
 }
 
 const char* HomeBtnItem::CommitCollected() {
+  if (m_eBtnItemType == kHomeBtnItemType_OneAndOne) {
+    MergeData::Instance().SetActivityMonetaryChangeNum(0);
+    return "Incon_Cinderella";
+  }
   UserData& player = UserData::Instance();
   if (m_eBtnItemType == kHomeBtnItemType_MagicStick) {
     const int sticks = player.GetMagicChangeNum();

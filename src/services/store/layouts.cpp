@@ -11,6 +11,7 @@
 #include "services/store/shopping_item.h"
 #include "services/store/shopping_layer.h"
 #include "services/store/templates.h"
+#include "events/merge/merge_art.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr float kAwningRoom = 44;
 constexpr float kBannerRoom = 100;
 constexpr std::string_view kPackPictures[] = {"coins_1", "coins_2", "coins_3",
                                               "coins_4", "coins_5", "SpriteAtlas/Shop/hoard"};
-constexpr char kMergeCurrency[] = "wand";
 
 ShoppingItem& MakeItem(kit::Panel row, Text& gold, kit::Place button) {
   auto& item = row->Add<ShoppingItem>();
@@ -106,7 +106,7 @@ void AddPrizes(PurchaseSuccessLayer& layer, kit::Panel screen) {
   layer.m_pActivityNode = currency;
   layer.m_pAnimation_ActivityLight =
       currency.Clip("m_pAnimation_ActivityLight", "Shop/light", {0, 14}, "loop");
-  layer.m_pText_Activity = currency.Reward("m_pText_Activity", kMergeCurrency, {}, {0, 0, 260});
+  layer.m_pText_Activity = currency.Reward("m_pText_Activity", merge_art::Currency(), {}, {0, 0, 260});
   layer.m_pRewardActivityNodeCanvasGroup = kit::BoxOf(*layer.m_pText_Activity);
 
   const kit::Panel no_ads = screen.Group("m_pRemoveAdNode", {0, -270});
@@ -128,7 +128,7 @@ void BuildPurchaseSuccessLayer(Node& root) {
 
   layer.m_pBtn_Gold = AddCounter(screen, "m_pBtn_Gold", "coin", kit::TopLeft(140, -60));
   layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pFlyEndPos;
-  layer.m_pBtn_Activity = AddCounter(screen, "m_pBtn_Activity", kMergeCurrency, kit::TopRight(-134, -60));
+  layer.m_pBtn_Activity = AddCounter(screen, "m_pBtn_Activity", merge_art::Currency(), kit::TopRight(-134, -60));
   layer.m_pActivityFlyEnd = layer.m_pBtn_Activity->m_pFlyEndPos;
   layer.m_pTopAdapterTrans = {layer.m_pBtn_Gold->GetNode(), layer.m_pBtn_Activity->GetNode()};
 }

@@ -7,9 +7,11 @@ using merge_board::Cell;
 
 namespace {
 
+constexpr double kUntilAVideoIsReady = 5;
+
 void OpenBoard(Stage& stage) {
   stage.Open(ELayerName::MergeActivityLayer);
-  stage.Wait(0.7);
+  stage.Wait(kUntilAVideoIsReady);
 }
 
 void LayBusyBoard() {
@@ -63,6 +65,7 @@ GALLERY_SCENE(merge_board) {
 GALLERY_SCENE(merge_earn_more) {
   stage.StartAtHome(MergeData::StartNewActivity);
   stage.Open(ELayerName::CinderellaEarnMoreLayer);
+  stage.Wait(kUntilAVideoIsReady);
 }
 
 GALLERY_SCENE(merge_gift) {

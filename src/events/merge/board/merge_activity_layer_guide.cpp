@@ -1,5 +1,8 @@
 // The idle hint and the tutorial. The tutorial's progress is the record's, so it resumes at any step.
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/motion/tweens.h"
 #include "events/merge/board/guide_layer.h"
 #include "events/merge/board/merge_activity_layer.h"
@@ -13,7 +16,7 @@ namespace {
 
 constexpr float kFingerSeconds = 3.334f;
 constexpr float kBubbleAbove = 200;
-constexpr float kBubbleBelowStrip = 170;
+constexpr float kBubbleBelowStrip = 206;
 constexpr int kNoStep = -1;
 
 Rect Around(const Node& first, const Node& last, float margin) {
@@ -41,14 +44,14 @@ void MergeActivityLayer::CheckTipMergeItem() {
 
 // The lowest level of which two pieces can merge; the pair before stays when there is none.
 void MergeActivityLayer::ChooseTipPair() {
-  int lowest = kTopMainLevel;
+  std::vector<std::pair<int, int>> kinds;  // id and level, of the pieces that have a partner
   for (const auto& [cell, item] : m_pMergeItemDic) {
-    for (auto later = m_pMergeItemDic.upper_bound(cell); later != m_pMergeItemDic.end(); ++later) {
-      if (item->GetLv() > lowest || !MergeData::Instance().CheckCanMerge(cell, later->first)) continue;
-      mTipMergeId = item->GetMergeId();
-      mTipMergeLv = lowest = item->GetLv();
-    }
+    const auto is_partner = [&](const auto& other) { return MergeData::Instance().CheckCanMerge(cell, other.first); };
+    const std::pair kind(item->GetMergeId(), item->GetLv());
+    if (std::ranges::count(kinds, kind) == 0 && std::ranges::any_of(m_pMergeItemDic, is_partner)) kinds.push_back(kind);
   }
+  const auto lowest = std::ranges::min_element(kinds.rbegin(), kinds.rend(), {}, &std::pair<int, int>::second);
+  if (lowest != kinds.rend()) std::tie(mTipMergeId, mTipMergeLv) = *lowest;
 }
 
 void MergeActivityLayer::ShowFingerAction(Vec2 position) {
@@ -109,7 +112,7 @@ void MergeActivityLayer::ShowGuideLayer(int textId) {
   }
   Node& button = mBtnCreateItem->GetNode().SetTakesInput(true);
   ShowBubble(textId, button.CanvasPosition().y + kBubbleAbove, Around(button, button, 30));
-  ShowFingerAction(button.WorldPosition() + Vec2(0.3f, -0.2f));
+  ShowFingerAction(button.WorldPosition() + Vec2(1.1f, 0.15f));
 }
 
 void MergeActivityLayer::ShowMergeStep() {

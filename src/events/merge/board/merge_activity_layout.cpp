@@ -42,10 +42,10 @@ void AddDescription(kit::Panel play, kit::Place place) {
 // She stands behind the strip, and grows with the room that a tall screen leaves her.
 void AddHeroine(MergeActivityLayer& layer, kit::Panel play, float spare) {
   const float growth = 1 + spare / 800;
-  const float waist = kPlayAreaHeight + 8 + spare * 0.42f;
+  const float waist = kPlayAreaHeight - 6 + spare * 0.42f;
   layer.m_pAnimation_Top =
-      play.Clip("m_pAnimation_Top", "Merge/heroine", kit::Bottom(-196 + spare / 20, waist, 228 * growth), "idle");
-  AddDescription(play, kit::Bottom(126 + spare / 14, waist + 78 * growth, 364, 156));
+      play.Clip("m_pAnimation_Top", "Merge/heroine", kit::Bottom(-204 + spare / 12, waist, 228 * growth), "idle");
+  AddDescription(play, kit::Bottom(118 + spare / 8, waist + 88 + spare * 0.34f, 364, 156));
 }
 
 void AddLevelStrip(MergeActivityLayer& layer, kit::Panel play) {
@@ -83,7 +83,7 @@ void AddBoard(MergeActivityLayer& layer, kit::Panel play) {
 }
 
 void AddCreateButton(MergeActivityLayer& layer, kit::Panel play) {
-  layer.mBtnCreateItem = play.Button("mBtnCreateItem", txt::kMergeUse, kit::kGreen, kit::Bottom(0, kCreateY, 380, 112));
+  layer.mBtnCreateItem = play.Button("mBtnCreateItem", txt::kMergeUse, kit::kGreen, kit::Bottom(0, kCreateY, 340, 112));
   const kit::Panel button(*layer.mBtnCreateItem);
   kit::LabelOf(button).GetNode().Stretch({130, 4, 36, 16});
   layer.m_pCreateItemPos = button.Picture("m_pCreateItemPos", merge_art::Currency(), kit::Left(72, 10, 132)).GetNode();
@@ -95,7 +95,7 @@ void AddCreateButton(MergeActivityLayer& layer, kit::Panel play) {
 // Its origin is the bubble's cell, over which it stands.
 MergeActivityLayer::BubblePanel AddBubblePanel(kit::Panel parent, const std::string& name, float height) {
   const kit::Panel origin = parent.Group(name, {0, 0});
-  origin.Picture("Tail", "bubble_tail", {0, 60});
+  origin.Picture("Tail", "bubble_tail", {0, 63.5f});
   const kit::Panel card = origin.Frame("Card", "bubble", {0, 62 + height / 2, 290, height});
   card->SetBlocksInput();
   origin->Child(0).SetAsLastSibling();
@@ -104,9 +104,10 @@ MergeActivityLayer::BubblePanel AddBubblePanel(kit::Panel parent, const std::str
   return {origin, gold, kit::LabelOf(gold)};
 }
 
-void AddCounters(MergeActivityLayer& layer, kit::Panel top) {
-  layer.m_pBtn_Gold = AddCounter(top, "m_pBtn_Gold", "coin", kit::TopRight(-140, -150));
-  layer.m_pBtn_Magic = AddCounter(top, "m_pBtn_Magic", "wand", kit::TopRight(-140, -226));
+// They show beside the create button, while something flies to them.
+void AddCounters(MergeActivityLayer& layer, kit::Panel play) {
+  layer.m_pBtn_Gold = AddCounter(play, "m_pBtn_Gold", "coin", kit::BottomLeft(112, kCreateY, 180, 56));
+  layer.m_pBtn_Magic = AddCounter(play, "m_pBtn_Magic", "wand", kit::BottomRight(-96, kCreateY, 164, 56));
   layer.m_pBtn_Gold->GetNode().SetScale(0);
   layer.m_pBtn_Magic->GetNode().SetScale(0);
 }
@@ -119,14 +120,17 @@ void BuildMergeActivityLayer(Node& root) {
 
   const kit::Panel panel = screen.Group("m_Layer");
   layer.m_Layer = panel;
-  const kit::Panel play = panel.Group("Play", kit::Fill({0, 0, 0, spare * 0.2f}));
+  const kit::Panel heading = panel.Group("Heading");
+  heading.Ribbon("m_pText_Title", txt::kMergeTitle, kit::kPurple, kit::Top(0, -66, 500));
+  const kit::Place play_area = kit::Fill({0, 0, 0, spare * 0.2f});
+  const kit::Panel play = panel.Group("Play", play_area);
   AddHeroine(layer, play, spare * 0.8f);
   AddLevelStrip(layer, play);
   AddBoard(layer, play);
   AddCreateButton(layer, play);
-  const kit::Panel heading = panel.Group("Heading");
-  heading.Ribbon("m_pText_Title", txt::kMergeTitle, kit::kPurple, kit::Top(0, -58, 500));
   layer.mMergeNode = panel.Group("mMergeNode");
+
+  AddCounters(layer, panel.Group("Counters", play_area));
 
   layer.m_pOnlyBubbleNode = AddBubblePanel(panel, "m_pOnlyBubbleNode", 176);
   layer.m_pBubbleNode = AddBubblePanel(panel, "m_pBubbleNode", 264);
@@ -136,7 +140,6 @@ void BuildMergeActivityLayer(Node& root) {
 
   const kit::Panel top = screen.Group("Top");
   layer.mBtnClose = top.IconButton("mBtnClose", "close", kit::TopRight(-54, -56));
-  AddCounters(layer, top);
   layer.m_pTopAdapterTrans = {heading, top};
 }
 

@@ -61,7 +61,7 @@ void BuildGuideLayer(Node& root) {
     kit::Bob(arrow.Picture("Arrow", "arrow", {0, -4, 64}).GetNode().SetRotation(turn), 8);
     return arrow;
   };
-  layer.m_nArrowUp = add_arrow("m_nArrowUp", 96, 180);
+  layer.m_nArrowUp = add_arrow("m_nArrowUp", 108, 180);
   layer.m_nArrowDown = add_arrow("m_nArrowDown", -104, 0);
   layer.m_pText_Top = story.Label("m_pText_Top", txt::kTapToContinue, kit::kOutlined.Colored(kit::kGold), {0, -130});
 }

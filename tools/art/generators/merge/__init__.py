@@ -40,7 +40,7 @@ def pieces(out):
 
 
 def soap_bubble():
-    film = radial((0, "#bfe9ff", 0.12), (0.7, "#9fdcff", 0.3), (0.9, "#d79bff", 0.6), (1, "#5db8ff", 0.9))
+    film = radial((0, "#8fd8ff", 0.14), (0.65, "#5cc4ff", 0.36), (0.88, "#a883ff", 0.66), (1, "#2f9bff", 0.95))
     return (circle(0, 0, 55, film, stroke=WHITE, stroke_width=2) + stroke("M-42-16A45 45 0 0 1-16-42", WHITE, 6, opacity=0.9)
             + circle(-4, -45, 3, WHITE) + stroke("M44 14A46 46 0 0 1 20 41", "#ffe3f6", 3.5, opacity=0.9))
 
