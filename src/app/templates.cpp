@@ -1,5 +1,6 @@
 #include "app/templates.h"
 
+#include "events/merge/templates.h"
 #include "events/wheel/layouts.h"
 #include "frame/dialogs/templates.h"
 #include "frame/root/templates.h"
@@ -16,7 +17,6 @@
 #include "home/themes/theme_layer.h"
 #include "services/account/templates.h"
 #include "services/store/templates.h"
-#include "events/merge/templates.h"
 
 // A line a feature.
 void RegisterTemplates() {

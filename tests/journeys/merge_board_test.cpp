@@ -147,7 +147,8 @@ TEST_F(MergeBoardJourney, EveryNewLevelIsPresentedAndFillsTheBar) {
 }
 
 TEST_F(MergeBoardJourney, TheIdleHintNudgesTheLowestPairOrPointsAtAFinishedPiece) {
-  StartOnBoard(5, {{1, kMain, 2}, {2, kMain, 2}, {3, kMain, 1}, {4, kBubble, 1}, {5, kMain, 1}, {25, kCoin, 5}});
+  StartOnBoard(5,
+               {{1, kMain, 2}, {2, kMain, 2}, {3, kMain, 1}, {4, kBubble, 1}, {5, kMain, 1}, {25, kCoin, 5}});
   const auto nudge = [](int cell) { return Board().m_pMergeItemDic.at(cell)->m_pPicture->LocalPosition().x; };
   WaitUntil([&] { return nudge(3) > 0; });
   EXPECT_LT(nudge(5), 0);

@@ -172,8 +172,13 @@ TEST_F(MergeEventJourney, TheTopLevelEndsTheEventOnceTheBoardCloses) {
 
 TEST_F(MergeEventJourney, TheLastDayEndsTheEvent) {
   StartAtHome([] {
-    merge_board::Lay(5, {{1, kCoin, 1}, {2, kCoin, 3}, {3, kCoin, 5}, {4, kMagicStick, 5}, {5, kMagicStick, 5},
-                         {6, kMagicStick, 4}, {7, kBubble, 5}});
+    merge_board::Lay(5, {{1, kCoin, 1},
+                         {2, kCoin, 3},
+                         {3, kCoin, 5},
+                         {4, kMagicStick, 5},
+                         {5, kMagicStick, 5},
+                         {6, kMagicStick, 4},
+                         {7, kBubble, 5}});
   });
   Skip(14 * 24 * kHour - 5);
   Wait(2);

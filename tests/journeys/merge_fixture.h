@@ -14,7 +14,9 @@ class MergeJourney : public Journey {
 
   static MergeData& Record() { return MergeData::Instance(); }
   static UserData& Player() { return UserData::Instance(); }
-  static MergeActivityLayer& Board() { return *FindNodes("MergeActivityLayer").at(0)->Get<MergeActivityLayer>(); }
+  static MergeActivityLayer& Board() {
+    return *FindNodes("MergeActivityLayer").at(0)->Get<MergeActivityLayer>();
+  }
 
   // "1001_3", or nothing for an empty cell.
   static std::string At(int cell) {

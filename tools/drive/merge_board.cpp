@@ -12,7 +12,8 @@ void Lay(int highest_level, const std::vector<Piece>& pieces) {
   record.SetCurMaxLv(highest_level);
   record.SetMergeGuide(1);
   record.SetMergeTapGuide(0);
-  for (const Piece& piece : pieces) record.AddMergeItemData(MergeItemData::Make(piece.cell, piece.id, piece.level));
+  for (const Piece& piece : pieces)
+    record.AddMergeItemData(MergeItemData::Make(piece.cell, piece.id, piece.level));
 }
 
 Vec2 Cell(int cell) { return FindNodes("MergeBoxItem" + std::to_string(cell)).at(0)->CanvasPosition(); }

@@ -31,7 +31,9 @@ int MergeData::GetTodayTotalSeconds() {
   return Saturate((DateTime::Now() - DateTime(2020, 1, 1)).Ticks() / TimeSpan::kTicksPerSecond);
 }
 
-bool MergeData::OneAndOneGiftIsOpen() const { return IsActivityOpen() && m_nOneAndOneCurIndex < std::ssize(products::kOneAndOneGifts); }
+bool MergeData::OneAndOneGiftIsOpen() const {
+  return IsActivityOpen() && m_nOneAndOneCurIndex < std::ssize(products::kOneAndOneGifts);
+}
 
 void MergeData::SetOneAndOneCurIndex(int index) {
   SetIsBuyOneAndOne(false);

@@ -8,10 +8,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/merge/merge_data.h"
 #include "frame/player/user_data.h"
 #include "frame/tools/ui_tool.h"
 #include "home/counters/layouts.h"
-#include "events/merge/merge_data.h"
 
 using namespace DataConstant;
 

@@ -3,6 +3,8 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "events/merge/merge_data.h"
+#include "events/merge/screens/home_icons.h"
 #include "events/wheel/activity_turntable_icon.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/layers/layer_management.h"
@@ -14,8 +16,6 @@
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
 #include "services/ads/ad_mediation_manager.h"
-#include "events/merge/merge_data.h"
-#include "events/merge/screens/home_icons.h"
 
 namespace {
 

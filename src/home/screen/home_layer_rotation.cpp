@@ -20,11 +20,9 @@ bool HomeLayer::StartNextEvent() {
   const ActivityLoopManager& rotation = ActivityLoopManager::Inst();
   if (!rotation.IsCanOpenAnActivity()) return false;
   switch (rotation.GetActivityLoopIndex()) {
-    case EActivityLoopType::ETreasureDig:
-      break;
+    case EActivityLoopType::ETreasureDig: break;
 
-    case EActivityLoopType::EPinata:
-      break;
+    case EActivityLoopType::EPinata: break;
 
     case EActivityLoopType::MergeCinderella:
       MergeData::StartNewActivity();
@@ -46,7 +44,8 @@ void HomeLayer::RefreshMergeActivityState() {
 void HomeLayer::RefreshOneAndOneState(bool is_open) { m_pCinderellaGiftBtn->SetActive(is_open); }
 
 void HomeLayer::OnClickCinderellaGiftBtn() {
-  if (MergeData::Instance().OneAndOneGiftIsOpen()) LayerManagement::Instance().ShowLayer(ELayerName::OneAndOneLayer);
+  if (MergeData::Instance().OneAndOneGiftIsOpen())
+    LayerManagement::Instance().ShowLayer(ELayerName::OneAndOneLayer);
 }
 
 // True when the reward screen opens. The board may just have closed with its last level reached.

@@ -2,6 +2,7 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
+#include "events/merge/screens/home_icons.h"
 #include "events/wheel/activity_turntable_icon.h"
 #include "events/wheel/layouts.h"
 #include "frame/kit/kit.h"
@@ -12,7 +13,6 @@
 #include "home/counters/layouts.h"
 #include "home/screen/home_icon.h"
 #include "home/screen/home_layer.h"
-#include "events/merge/screens/home_icons.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
+#include "events/merge/merge_art.h"
 #include "frame/kit/busy.h"
 #include "frame/kit/kit.h"
 #include "frame/player/user_data.h"
@@ -11,7 +12,6 @@
 #include "services/store/shopping_item.h"
 #include "services/store/shopping_layer.h"
 #include "services/store/templates.h"
-#include "events/merge/merge_art.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ void BuildPurchaseSuccessLayer(Node& root) {
 
   layer.m_pBtn_Gold = AddCounter(screen, "m_pBtn_Gold", "coin", kit::TopLeft(140, -60));
   layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pFlyEndPos;
-  layer.m_pBtn_Activity = AddCounter(screen, "m_pBtn_Activity", merge_art::Currency(), kit::TopRight(-134, -60));
+  layer.m_pBtn_Activity =
+      AddCounter(screen, "m_pBtn_Activity", merge_art::Currency(), kit::TopRight(-134, -60));
   layer.m_pActivityFlyEnd = layer.m_pBtn_Activity->m_pFlyEndPos;
   layer.m_pTopAdapterTrans = {layer.m_pBtn_Gold->GetNode(), layer.m_pBtn_Activity->GetNode()};
 }

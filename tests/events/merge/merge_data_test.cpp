@@ -31,7 +31,8 @@ TEST_F(MergeDataTest, ADropMergesOnlyEqualFreePiecesBelowTheirTop) {
     SCOPED_TRACE(testing::Message() << held.id << " level " << held.level << " on " << target.id);
     merge_board::Lay(2, {held, target});
     ASSERT_EQ(Record().ChangeMergeItemData(1, 2), result);
-    std::map<int, MergeItemData> expected = {{2, MergeItemData::Make(2, held.id, held.level + (result == Merged))}};
+    std::map<int, MergeItemData> expected = {
+        {2, MergeItemData::Make(2, held.id, held.level + (result == Merged))}};
     if (result == Swapped) expected[1] = MergeItemData::Make(1, target.id, target.level);
     EXPECT_EQ(Record().mpMergeItemDataDic, expected);
     EXPECT_EQ(Record().GetCurMaxLv(), result == Merged ? held.level + 1 : 2);

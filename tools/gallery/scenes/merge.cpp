@@ -16,10 +16,24 @@ void OpenBoard(Stage& stage) {
 
 void LayBusyBoard() {
   constexpr int kBubble = kMain + kBubbleOffset;
-  merge_board::Lay(8, {{1, kMain, 8},       {2, kMain, 7},        {3, kMain, 6},        {5, kCoin, 5},  {6, kMain, 5},
-                       {7, kMain, 4},       {8, kMain, 8},        {10, kCoin, 3},       {11, kBubble, 4}, {13, kMain, 3},
-                       {15, kBubble, 7},    {16, kMain, 2},       {17, kMain, 1},       {19, kCoin, 1}, {21, kMagicStick, 1},
-                       {22, kMagicStick, 3}, {23, kMagicStick, 5}, {25, kMain, 1}});
+  merge_board::Lay(8, {{1, kMain, 8},
+                       {2, kMain, 7},
+                       {3, kMain, 6},
+                       {5, kCoin, 5},
+                       {6, kMain, 5},
+                       {7, kMain, 4},
+                       {8, kMain, 8},
+                       {10, kCoin, 3},
+                       {11, kBubble, 4},
+                       {13, kMain, 3},
+                       {15, kBubble, 7},
+                       {16, kMain, 2},
+                       {17, kMain, 1},
+                       {19, kCoin, 1},
+                       {21, kMagicStick, 1},
+                       {22, kMagicStick, 3},
+                       {23, kMagicStick, 5},
+                       {25, kMain, 1}});
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ void MergeActivityLayer::OnDestroy() {
   UserData::Instance().SaveData();
 }
 
-void MergeActivityLayer::ShowTips(int textNum) { LayerManagement::Instance().ShowTips(GameText::Get(textNum)); }
+void MergeActivityLayer::ShowTips(int textNum) {
+  LayerManagement::Instance().ShowTips(GameText::Get(textNum));
+}
 
 Node& MergeActivityLayer::Make(const char* template_path, Node& parent) {
   return Load<Template>(template_path)->Instantiate(parent);

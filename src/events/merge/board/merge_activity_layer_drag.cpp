@@ -30,7 +30,9 @@ int MergeActivityLayer::GetLineAndColOfPos(Vec2 position) const {
   const Vec2 point = position * kCanvasUnitsPerWorldUnit;
   if (!board.Contains(point)) return -1;
   const float pitch = board.Size().x / kSide;
-  const auto index = [pitch](float distance) { return std::min(static_cast<int>(distance / pitch), kSide - 1); };
+  const auto index = [pitch](float distance) {
+    return std::min(static_cast<int>(distance / pitch), kSide - 1);
+  };
   return kSide * index(board.max.y - point.y) + index(point.x - board.min.x) + 1;
 }
 
@@ -147,10 +149,12 @@ void MergeActivityLayer::ProduceExtras(const MergeItem& merged) {
 }
 
 void MergeActivityLayer::ShowMergeLight(Vec2 position, int animationLv) {
-  const auto idle = std::ranges::find_if(m_pList_MergeLight, [](const auto& each) { return !each->IsPlaying(); });
-  ClipPlayer& burst = idle != m_pList_MergeLight.end()
-                          ? **idle
-                          : *m_pList_MergeLight.emplace_back(Make(kMergeLightTemplate, *m_Layer).Get<ClipPlayer>());
+  const auto idle =
+      std::ranges::find_if(m_pList_MergeLight, [](const auto& each) { return !each->IsPlaying(); });
+  ClipPlayer& burst =
+      idle != m_pList_MergeLight.end()
+          ? **idle
+          : *m_pList_MergeLight.emplace_back(Make(kMergeLightTemplate, *m_Layer).Get<ClipPlayer>());
   burst.Play("finger_fx_lv" + std::to_string(animationLv)).GetNode().SetWorldPosition(position);
 }
 

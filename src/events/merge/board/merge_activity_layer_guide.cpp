@@ -46,11 +46,15 @@ void MergeActivityLayer::CheckTipMergeItem() {
 void MergeActivityLayer::ChooseTipPair() {
   std::vector<std::pair<int, int>> kinds;  // id and level, of the pieces that have a partner
   for (const auto& [cell, item] : m_pMergeItemDic) {
-    const auto is_partner = [&](const auto& other) { return MergeData::Instance().CheckCanMerge(cell, other.first); };
+    const auto is_partner = [&](const auto& other) {
+      return MergeData::Instance().CheckCanMerge(cell, other.first);
+    };
     const std::pair kind(item->GetMergeId(), item->GetLv());
-    if (std::ranges::count(kinds, kind) == 0 && std::ranges::any_of(m_pMergeItemDic, is_partner)) kinds.push_back(kind);
+    if (std::ranges::count(kinds, kind) == 0 && std::ranges::any_of(m_pMergeItemDic, is_partner))
+      kinds.push_back(kind);
   }
-  const auto lowest = std::ranges::min_element(kinds.rbegin(), kinds.rend(), {}, &std::pair<int, int>::second);
+  const auto lowest =
+      std::ranges::min_element(kinds.rbegin(), kinds.rend(), {}, &std::pair<int, int>::second);
   if (lowest != kinds.rend()) std::tie(mTipMergeId, mTipMergeLv) = *lowest;
 }
 

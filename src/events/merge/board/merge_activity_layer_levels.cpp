@@ -14,7 +14,9 @@ constexpr float kBarStep = 0.006f;  // a frame
 constexpr int kLevelsBeforeScrolling = 3;
 constexpr float kFurthestScroll = 523;
 
-float BarValueOf(int level) { return static_cast<float>(std::max(level - 1, 0)) / (MergeCfg::kTopMainLevel - 1); }
+float BarValueOf(int level) {
+  return static_cast<float>(std::max(level - 1, 0)) / (MergeCfg::kTopMainLevel - 1);
+}
 
 }  // namespace
 

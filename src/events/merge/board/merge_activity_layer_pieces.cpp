@@ -33,7 +33,8 @@ void MergeActivityLayer::CreateItemAction() {
 
   AudioManager::Instance().PlaySound(sound::kTouchFish);
   const int guided_cell = NetGuideAction();
-  const int cell = guided_cell > 0 && record.CheckCanAddItemOfBoxIndex(guided_cell) ? guided_cell : RandomFreeCell();
+  const int cell =
+      guided_cell > 0 && record.CheckCanAddItemOfBoxIndex(guided_cell) ? guided_cell : RandomFreeCell();
   MergeItem& item = AddPiece(cell, MergeCfg::kMain, MergeCfg::DrawNewLevel(record.GetCurMaxLv()));
   record.AddActivityMonetaryNum(-1);  // last, as it saves: the file never has the cost without the piece
   UpdatePlayTextNum();
@@ -58,7 +59,8 @@ MergeItem& MergeActivityLayer::AddPiece(int boxIndex, int mergeId, int mergeLv) 
 
 // The view of a piece that is in the record.
 MergeItem& MergeActivityLayer::CreateMergeItem(int boxIndex) {
-  if (mFreeMergeItemList.empty()) mFreeMergeItemList.push_back(Make(kMergeItemTemplate, *mMergeNode).Get<MergeItem>());
+  if (mFreeMergeItemList.empty())
+    mFreeMergeItemList.push_back(Make(kMergeItemTemplate, *mMergeNode).Get<MergeItem>());
   MergeItem& item = *mFreeMergeItemList.back();
   mFreeMergeItemList.pop_back();
   item.Init(*this, boxIndex);
@@ -90,7 +92,8 @@ void MergeActivityLayer::UpdatePlayTextNum() {
 
 void MergeActivityLayer::OfferMoreCurrency() {
   LayerManagement::Instance().ShowLayer(ELayerName::CinderellaEarnMoreLayer, *this, [this](VHLayer& popup) {
-    static_cast<CinderellaEarnMoreLayer&>(popup).m_successCallback = Guard(*this, [this] { ShowFlyAction(); });
+    static_cast<CinderellaEarnMoreLayer&>(popup).m_successCallback =
+        Guard(*this, [this] { ShowFlyAction(); });
   });
 }
 

@@ -6,10 +6,10 @@
 #include "events/merge/templates.h"
 #include "frame/kit/kit.h"
 #include "frame/player/user_data.h"
+#include "frame/text/game_text.h"
 #include "home/counters/home_btn_item.h"
 #include "home/counters/layouts.h"
 #include "services/ads/rewarded_video_button.h"
-#include "frame/text/game_text.h"
 
 namespace {
 
@@ -43,15 +43,16 @@ void AddDescription(kit::Panel play, kit::Place place) {
 void AddHeroine(MergeActivityLayer& layer, kit::Panel play, float spare) {
   const float growth = 1 + spare / 800;
   const float waist = kPlayAreaHeight - 6 + spare * 0.42f;
-  layer.m_pAnimation_Top =
-      play.Clip("m_pAnimation_Top", "Merge/heroine", kit::Bottom(-204 + spare / 12, waist, 228 * growth), "idle");
+  layer.m_pAnimation_Top = play.Clip("m_pAnimation_Top", "Merge/heroine",
+                                     kit::Bottom(-204 + spare / 12, waist, 228 * growth), "idle");
   AddDescription(play, kit::Bottom(118 + spare / 8, waist + 88 + spare * 0.34f, 364, 156));
 }
 
 void AddLevelStrip(MergeActivityLayer& layer, kit::Panel play) {
   constexpr float kPitch = MergeActivityLayer::kLevelPitch;
   constexpr float kLength = kPitch * MergeCfg::kTopMainLevel + 23;
-  const kit::Panel strip = play.Frame("m_pTopNode", Common("frame"), kit::Bottom(0, kStripY, kFrameWidth, 140));
+  const kit::Panel strip =
+      play.Frame("m_pTopNode", Common("frame"), kit::Bottom(0, kStripY, kFrameWidth, 140));
   layer.m_pTopNode = strip;
   const kit::Panel window = strip.Group("m_Scroll", {0, 2, 578, 116});
   const kit::Panel content = window.Group("m_pTopContent", kit::Left(0, 0, kLength, 116));
@@ -59,11 +60,13 @@ void AddLevelStrip(MergeActivityLayer& layer, kit::Panel play) {
   layer.m_Scroll = window->Add<ScrollView>(ScrollView::Options{.axis = ScrollView::Axis::Horizontal});
   layer.m_Scroll->SetContent(content.GetNode());
 
-  layer.m_pProgress = content.ProgressBar("m_pProgress", {0, 0, kPitch * (MergeCfg::kTopMainLevel - 1), 26}, kit::kAmber);
+  layer.m_pProgress =
+      content.ProgressBar("m_pProgress", {0, 0, kPitch * (MergeCfg::kTopMainLevel - 1), 26}, kit::kAmber);
   for (int level = 1; level <= MergeCfg::kTopMainLevel; ++level) {
     const float x = kPitch * (level - (MergeCfg::kTopMainLevel + 1) / 2);
     content.Picture("Socket", Common("socket"), {x, 0, 88});
-    Image& icon = content.Picture("Level" + std::to_string(level), merge_art::Piece(MergeCfg::kMain, level), {x, 0, 126});
+    Image& icon = content.Picture("Level" + std::to_string(level), merge_art::Piece(MergeCfg::kMain, level),
+                                  {x, 0, 126});
     icon.SetColor(Color::Hex(0x38205c).WithAlpha(0.5f));  // a shadow of what is to come
     icon.GetNode().SetScale(MergeActivityLayer::kLevelIconScale);
     layer.m_pTopIconArray.push_back(icon);
@@ -77,16 +80,19 @@ void AddBoard(MergeActivityLayer& layer, kit::Panel play) {
   for (int cell = 1; cell <= MergeCfg::kCellCount; ++cell) {
     const float x = kCellPitch * ((cell - 1) % MergeCfg::kSide + 0.5f);
     const float y = kCellPitch * ((cell - 1) / MergeCfg::kSide + 0.5f);
-    layer.m_pMergeBoxItemDic[cell] = board.Frame("MergeBoxItem" + std::to_string(cell),
-                                                 Common(cell % 2 ? "cell_light" : "cell_dark"), kit::TopLeft(x, -y));
+    layer.m_pMergeBoxItemDic[cell] =
+        board.Frame("MergeBoxItem" + std::to_string(cell), Common(cell % 2 ? "cell_light" : "cell_dark"),
+                    kit::TopLeft(x, -y));
   }
 }
 
 void AddCreateButton(MergeActivityLayer& layer, kit::Panel play) {
-  layer.mBtnCreateItem = play.Button("mBtnCreateItem", txt::kMergeUse, kit::kGreen, kit::Bottom(0, kCreateY, 340, 112));
+  layer.mBtnCreateItem =
+      play.Button("mBtnCreateItem", txt::kMergeUse, kit::kGreen, kit::Bottom(0, kCreateY, 340, 112));
   const kit::Panel button(*layer.mBtnCreateItem);
   kit::LabelOf(button).GetNode().Stretch({130, 4, 36, 16});
-  layer.m_pCreateItemPos = button.Picture("m_pCreateItemPos", merge_art::Currency(), kit::Left(72, 10, 132)).GetNode();
+  layer.m_pCreateItemPos =
+      button.Picture("m_pCreateItemPos", merge_art::Currency(), kit::Left(72, 10, 132)).GetNode();
   layer.m_pText_Num = button.Badge("m_pText_Num", kit::TopRight(-16, -14));
   layer.m_pNewTextNode = kit::BoxOf(*layer.m_pText_Num).SetScale(1.25f);
   layer.m_pFlyAnimation_Boom = button.Clip("m_pFlyAnimation_Boom", "Home/landing", kit::Left(72, 10, 260));
@@ -134,8 +140,8 @@ void BuildMergeActivityLayer(Node& root) {
 
   layer.m_pOnlyBubbleNode = AddBubblePanel(panel, "m_pOnlyBubbleNode", 176);
   layer.m_pBubbleNode = AddBubblePanel(panel, "m_pBubbleNode", 264);
-  layer.m_pBtnBubble_Ad =
-      AddVideoButton(*layer.m_pBubbleNode.node->Find("Card"), "m_pBtnBubble_Ad", txt::kFree, kit::Bottom(0, 152, 240, 80));
+  layer.m_pBtnBubble_Ad = AddVideoButton(*layer.m_pBubbleNode.node->Find("Card"), "m_pBtnBubble_Ad",
+                                         txt::kFree, kit::Bottom(0, 152, 240, 80));
   layer.m_pFlyIcon = panel.Picture("m_pFlyIcon", merge_art::Currency()).GetNode().Hidden();
 
   const kit::Panel top = screen.Group("Top");

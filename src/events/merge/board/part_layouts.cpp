@@ -54,8 +54,8 @@ void BuildGuideLayer(Node& root) {
   layer.m_pGuideStoryItemNode = story;
   const kit::Panel paper = story.Frame("m_pTextBg", "bubble", {0, 0, 580, 140});
   layer.m_pTextBg = paper;
-  layer.m_pText_GuideLabel =
-      paper.Label("m_pText_GuideLabel", txt::kMergeChecklist, kit::kBody.Sized(27), kit::Fill({26, 14, 26, 22}));
+  layer.m_pText_GuideLabel = paper.Label("m_pText_GuideLabel", txt::kMergeChecklist, kit::kBody.Sized(27),
+                                         kit::Fill({26, 14, 26, 22}));
   const auto add_arrow = [&](const char* name, float y, float turn) {
     const kit::Panel arrow = story.Group(name, {0, y});
     kit::Bob(arrow.Picture("Arrow", "arrow", {0, -4, 64}).GetNode().SetRotation(turn), 8);
@@ -63,7 +63,8 @@ void BuildGuideLayer(Node& root) {
   };
   layer.m_nArrowUp = add_arrow("m_nArrowUp", 108, 180);
   layer.m_nArrowDown = add_arrow("m_nArrowDown", -104, 0);
-  layer.m_pText_Top = story.Label("m_pText_Top", txt::kTapToContinue, kit::kOutlined.Colored(kit::kGold), {0, -130});
+  layer.m_pText_Top =
+      story.Label("m_pText_Top", txt::kTapToContinue, kit::kOutlined.Colored(kit::kGold), {0, -130});
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "frame/kit/motions.h"
 #include "frame/layers/layer_management.h"
 
-void ActivityNewMergeLayer::RegisterEvents() { OnClick(m_pStartBtn, &ActivityNewMergeLayer::OnClickStartBtn); }
+void ActivityNewMergeLayer::RegisterEvents() {
+  OnClick(m_pStartBtn, &ActivityNewMergeLayer::OnClickStartBtn);
+}
 
 void ActivityNewMergeLayer::OnShow() {
   kit::RunCountdown(*this, *m_pActivityTime, [] { return MergeData::Instance().GetCDTimeStr(); });

@@ -14,7 +14,8 @@ constexpr char kNoTimeLeft[] = "00:00:00";
 }  // namespace
 
 void ActivityCinderellaIcon::OnEnable() {
-  EventManager::Register(VHEventType::OnActivityCinderellaPropChange, *this, &ActivityCinderellaIcon::RefreshRedDot);
+  EventManager::Register(VHEventType::OnActivityCinderellaPropChange, *this,
+                         &ActivityCinderellaIcon::RefreshRedDot);
   countdown_ = Every(*this, /*first_delay=*/0, 1, [this] { RefreshCDTime(); });
   RefreshRedDot();
 }
@@ -33,7 +34,8 @@ void ActivityCinderellaIcon::RefreshCDTime() {
 // A won hand's currency is left out until it has flown in.
 void ActivityCinderellaIcon::RefreshRedDot() {
   const MergeData& record = MergeData::Instance();
-  const int shown = record.m_nActivityMonetaryNum - (record.IsShowGetPropAni() ? MergeData::CurrencyOfThisHand() : 0);
+  const int shown =
+      record.m_nActivityMonetaryNum - (record.IsShowGetPropAni() ? MergeData::CurrencyOfThisHand() : 0);
   m_pRedDot->SetActive(record.m_nIsOpen && shown > 0);
   m_pResPointNum->SetNumber(shown);
 }
@@ -64,7 +66,8 @@ void ActivityCinderellaGiftIcon::RefreshCDTime() {
 ActivityCinderellaIcon& AddCinderellaIcon(Button& button) {
   const kit::Panel panel(button);
   auto& icon = panel->Add<ActivityCinderellaIcon>();
-  home_icon::Medallion(panel, kit::kPurple).Picture("Icon", merge_art::Piece(MergeCfg::kMain, 10), {0, 10, 128});
+  home_icon::Medallion(panel, kit::kPurple)
+      .Picture("Icon", merge_art::Piece(MergeCfg::kMain, 10), {0, 10, 128});
   icon.m_pActivityTime = home_icon::Caption(panel, "m_pActivityTime");
   icon.m_pResPointNum = panel.Badge("m_pResPointNum", home_icon::kBadgePlace);
   icon.m_pRedDot = kit::BoxOf(*icon.m_pResPointNum);

@@ -14,7 +14,8 @@ namespace {
 void BuildActivityNewMergeLayer(Node& root) {
   auto& layer = root.Add<ActivityNewMergeLayer>();
   kit::Dialog dialog(layer, {.title = txt::kMergeTitle, .height = 780, .accent = kit::kPurple});
-  const kit::Panel scene = dialog.Frame("Ballroom", merge_art::kScenery + std::string("vignette"), kit::Top(0, -250));
+  const kit::Panel scene =
+      dialog.Frame("Ballroom", merge_art::kScenery + std::string("vignette"), kit::Top(0, -250));
   scene.Clip("Heroine", "Merge/heroine", {0, -26, 204}, "idle");
   const auto show_off = [&](int level, kit::Place place) {
     scene.Picture("Glow", "glow", {place.at.x, place.at.y, 200}).SetColor(kit::kGold);
@@ -47,7 +48,8 @@ void BuildMergeNewItemLayer(Node& root) {
 
 void BuildCinderellaEarnMoreLayer(Node& root) {
   auto& layer = root.Add<CinderellaEarnMoreLayer>();
-  const kit::Dialog dialog(layer, {.title = txt::kInsufficientFairyWand, .height = 700, .accent = kit::kPurple});
+  const kit::Dialog dialog(layer,
+                           {.title = txt::kInsufficientFairyWand, .height = 700, .accent = kit::kPurple});
   dialog.Rays("Rays", kit::Top(0, -200, 340));
   kit::Bob(dialog.Picture("Wand", merge_art::Currency(), kit::Top(0, -205, 240)));
   dialog.Label("m_pTextDec", txt::kBeatGamesForFairyWands, kit::kBody, kit::Top(0, -376, 540, 96));
@@ -75,12 +77,14 @@ kit::Panel AddPack(kit::Panel dialog, const std::string& number, float x, const 
 
 void BuildOneAndOneLayer(Node& root) {
   auto& layer = root.Add<OneAndOneLayer>();
-  const kit::Dialog dialog(layer, {.title = txt::kLimitedOffer, .width = 650, .height = 780, .accent = kit::kPurple});
+  const kit::Dialog dialog(
+      layer, {.title = txt::kLimitedOffer, .width = 650, .height = 780, .accent = kit::kPurple});
   dialog.Label("m_pText_Dec", txt::kBuyOneGetOneFree, kit::kHeading, kit::Top(0, -104, 580, 76));
   layer.m_pText_Time = dialog.Countdown("m_pText_Time", kit::Top(0, -172));
   const kit::Place foot = kit::Bottom(0, 68, 244, 96);
 
-  const kit::Panel paid = AddPack(dialog, "1", -156, "coins_4", layer.m_pText_GoldNum1, layer.m_pText_ActivityNum1);
+  const kit::Panel paid =
+      AddPack(dialog, "1", -156, "coins_4", layer.m_pText_GoldNum1, layer.m_pText_ActivityNum1);
   layer.m_pBtn_Pay = paid.Button("m_pBtn_Pay", {}, kit::kAmber, foot);
   layer.m_pText_Product = kit::LabelOf(*layer.m_pBtn_Pay);
   Image& cover = paid.Picture("m_pHui", "rounded", kit::Fill({4, 4, 4, 8}));
@@ -89,7 +93,8 @@ void BuildOneAndOneLayer(Node& root) {
   kit::Panel(cover).Picture("Tick", "tick", {0, 50, 130});
   layer.m_pText_DidPay = paid.Label("m_pText_DidPay", txt::kPurchased, kit::kOutlined.Sized(36), foot);
 
-  const kit::Panel free = AddPack(dialog, "2", 156, "coins_2", layer.m_pText_GoldNum2, layer.m_pText_ActivityNum2);
+  const kit::Panel free =
+      AddPack(dialog, "2", 156, "coins_2", layer.m_pText_GoldNum2, layer.m_pText_ActivityNum2);
   layer.m_pBtn_Free = free.Button("m_pBtn_Free", txt::kFree, kit::kGreen, foot);
   layer.m_pAnimation_unlock = free.Clip("m_pAnimation_unlock", "Merge/lock", kit::BottomRight(-28, 118, 76));
   layer.m_pImage_Free = free.Picture("m_pImage_Free", "", kit::TopRight(-66, -6));

@@ -19,7 +19,8 @@ constexpr int kClaimSeconds = 30;  // enough to see the paid pack arrive and cla
 
 std::string OneAndOneLayer::GetFreeSpriteName() {
   // By DataConstant::VHCountryNum, from none to Traditional Chinese.
-  constexpr const char* kSuffixes[] = {"en", "zh", "en", "ja", "de", "ru", "pl", "pt", "fr", "sp", "it", "ko", "zht"};
+  constexpr const char* kSuffixes[] = {"en", "zh", "en", "ja", "de", "ru", "pl",
+                                       "pt", "fr", "sp", "it", "ko", "zht"};
   const auto language = static_cast<std::size_t>(UserData::Instance().GetVHCountryNum());
   return std::string("Free_") + kSuffixes[language < std::size(kSuffixes) ? language : 0];
 }
@@ -66,7 +67,8 @@ bool OneAndOneLayer::IsCurrentWindow() const { return MergeData::Instance().m_nO
 
 void OneAndOneLayer::Pay() {
   m_pLoading->SetActive(true);
-  GooglePayManager::Inst().PayNew(gift_->m_nIAPID, *this, [this] { PaySuccess(); }, [this] { PayFailed(); });
+  GooglePayManager::Inst().PayNew(
+      gift_->m_nIAPID, *this, [this] { PaySuccess(); }, [this] { PayFailed(); });
 }
 
 void OneAndOneLayer::PaySuccess() {
