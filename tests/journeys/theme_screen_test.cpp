@@ -171,6 +171,7 @@ TEST_F(ThemeScreen, ChangesDuringAHandShowAtOnceAndSurviveARestart) {
 }
 
 TEST_F(ThemeScreen, ChoosingEveryItemLeavesNothingBehind) {
+  options.config["sandbox.ads"] = std::string("off");  // the banner comes and changes in its own time
   OpenWithGold(0);
   Close();
   const LiveCounts before = CountLive();
@@ -187,7 +188,10 @@ TEST_F(ThemeScreen, ChoosingEveryItemLeavesNothingBehind) {
     Choose(kind, 0);
   }
   Close();
-  EXPECT_EQ(CountLive(), before);
+  const LiveCounts after = CountLive();
+  EXPECT_EQ(after.assets, before.assets);
+  EXPECT_EQ(after.nodes, before.nodes);
+  EXPECT_EQ(after.listeners, before.listeners);
 }
 
 }  // namespace
