@@ -6,6 +6,8 @@
 #include "game/screens/no_moves_layer.h"
 #include "game/screens/pause_layer.h"
 #include "game/screens/popup_templates.h"
+#include "home/counters/home_btn_item.h"
+#include "home/counters/layouts.h"
 #include "services/ads/rewarded_video_button.h"
 
 namespace {
@@ -14,10 +16,12 @@ constexpr char kReplaySign[] = "SpriteAtlas/Menu/replay";
 constexpr Vec2 kRulePage{560, 420};
 
 void AddGoldCounter(NoMovesLayer& layer) {
-  Button& counter = kit::Panel(layer).TapArea("m_pTopGoldBtn", kit::TopLeft(150, -64, 260, 80));
+  Button& counter = kit::Panel(layer).TapArea("m_pTopGoldBtn", kit::TopLeft(160, -62, 290, 84));
   layer.m_pTopGoldBtn = counter;
-  layer.m_pGoldBtnText = kit::Panel(counter).Pill("m_pGoldBtnText", "coin", {-8, 0, 230, 58});
-  kit::Panel(counter).Picture("Plus", "plus", kit::Right(-18, 0, 60));
+  HomeBtnItem& gold = AddShopCounter(counter, "Gold");
+  AddCounterBacking(gold);
+  layer.m_pGoldBtnText = gold.m_pGoldNum;
+  gold.m_pGoldNum->GetNode().SetName("m_pGoldBtnText");
   layer.m_pTopAdapterTrans.emplace_back(counter.GetNode());
 }
 

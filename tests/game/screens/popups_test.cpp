@@ -1,9 +1,12 @@
 #include "drive/targets.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/cloud/game_save_data_manager.h"
+#include "frame/events/event_manager.h"
 #include "frame/layers/layer_name.h"
 #include "game/screens/game_over_layer.h"
 #include "home/themes/theme_layer_manager.h"
 #include "journeys/table_journey.h"
+#include "sandbox/settings.h"
 #include "support/analytics_log.h"
 
 namespace {
@@ -54,6 +57,37 @@ TEST_F(Popups, TheFirstDoublingIsFreeAndPaysOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(Gold(), 120);
 }
 
+TEST_F(Popups, ALaterDoublingNeedsAVideoWatchedToItsEnd) {
+  StartAtTable([] { Player().m_pSolitaireMainData->m_bDidShowGameOverDoubleClick = true; });
+  WinAndWatchTheOpening();
+  AbandonVideo(kDouble);
+  EXPECT_EQ(Gold(), 40);
+  WatchVideo(kDouble);
+  WaitFor("HomeLayer");
+  EXPECT_EQ(Gold(), 80);
+  EXPECT_THAT(LoggedEvents(), Contains("GameOver_VideoCompleted").Times(1));
+}
+
+TEST_F(Popups, EveryFifthWinGoesToTheCloud) {
+  StartAtTable([] { Player().AddWinNum(EDrawType::Draw1Cfg, 3); });
+  sandbox::Set("ads", "off");
+  SignIn();
+  GameSaveDataManager& cloud = GameSaveDataManager::Inst();
+  for (const int wins : {4, 5, 6}) {
+    EventManager::Dispatch(VHEventType::StartPlayGame);
+    Step(2);
+    WaitAtTable();
+    WinQuickly();
+    CloseInterstitial();
+    Wait(GameOverLayer::kOpeningSeconds);
+    Tap(kClaim);
+    Wait(3);
+    cloud.ReadDataFromRemote(cloud, [](bool) {});
+    Wait(2);
+    EXPECT_EQ(cloud.m_pRemoteData.value().m_nWinCard1Num, wins < 5 ? 0 : 5) << wins;
+  }
+}
+
 TEST_F(Popups, OnlyAHigherScoreIsTheDaysBestAndOnlyTheFirstWinChangesTheBackground) {
   StartAtTable();
   WinAndWatchTheOpening();
@@ -87,6 +121,20 @@ TEST_F(Popups, GoldBuysAWandMoveOnlyWhenOneIsMade) {
   Wait(3.5);
   EXPECT_EQ(Gold(), 0);
   EXPECT_NE(PilesOf(CurrentHand()), dealt);
+}
+
+TEST_F(Popups, APoorPlayerIsShownTheShopOrWatchesAVideoForTheMove) {
+  StartWithoutWands(399);
+  const Piles dealt = PilesOf(CurrentHand());
+  Tap("NoMovesLayer/m_pBtn_Gold");
+  WaitFor("ShoppingLayer");
+  Back();
+  WaitForGone("ShoppingLayer");
+  WatchVideo("NoMovesLayer/m_pBtn_AD");
+  Wait(3.5);
+  EXPECT_EQ(Gold(), 399);
+  EXPECT_NE(PilesOf(CurrentHand()), dealt);
+  EXPECT_FALSE(IsShowing("NoMovesLayer"));
 }
 
 TEST_F(Popups, TheNoMovesPopupSpendsAWandOrReplays) {

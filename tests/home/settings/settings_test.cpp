@@ -2,8 +2,10 @@
 
 #include "drive/targets.h"
 #include "engine/platform/application.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/url_opener.h"
 #include "engine/scene/node.h"
+#include "frame/cloud/game_save_data_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
@@ -108,6 +110,45 @@ TEST_F(Settings, TheActionRowsOpenTheirScreensAndLinks) {
                           AllOf(StartsWith("mailto:support@example.com?subject=Solitaire" +
                                            Application::Inst().version + "%20Support&body="),
                                 HasSubstr("HeadlessDesktop"), Not(HasSubstr("+")), Not(HasSubstr("UID")))));
+}
+
+TEST_F(Settings, ASignedInPlayerCanCopyTheIdAndIsAskedBeforeADeletion) {
+  OpenSettings();
+  Tap("SetLayer/m_pSaveDataItem");
+  WaitFor("GameUserLoginLayer");
+  Back();
+  WaitForGone("GameUserLoginLayer");
+  SignIn();
+  for (size_t over = OpenLayers().size(); over > 2; --over) {
+    Back();
+    Wait(0.5);
+  }
+  ScrollToEnd();
+  const std::string& account = GameSaveDataManager::Inst().AccountId();
+  EXPECT_EQ(TextOf("SetLayer/m_pUIDText"), "ID:" + account);
+  Tap("SetLayer/m_pCopyBtn");
+  EXPECT_EQ(Clipboard::Inst().Text(), account);
+  Tap("SetLayer/m_pSupportItem");
+  Wait(0.6);
+  EXPECT_THAT(UrlOpener::Inst().Opened(), ElementsAre(HasSubstr("UID")));
+  Tap("SetLayer/m_pDeleteAccountBtn");
+  WaitFor("CommonWarningLayer");
+  Tap("CommonWarningLayer/m_pBtnYes");
+  WaitFor("ConfirmDeleteAccountLayer");
+}
+
+TEST_F(Settings, ThePrivacyRowShowsOnlyWhereConsentIsAskedAndOpensItsForm) {
+  OpenSettings();
+  EXPECT_FALSE(IsShowing("SetLayer/m_pPrivacySettingsItem"));
+  options.config["sandbox.consent"] = std::string("required");
+  Quit();
+  Start();
+  WaitFor("ConsentSheet");
+  Tap("ConsentSheet/Accept");
+  OpenFromHome("m_pSetBtn", "SetLayer");
+  ScrollToEnd();
+  Tap("SetLayer/m_pPrivacySettingsItem");
+  WaitFor("ConsentSheet");
 }
 
 TEST_F(Settings, AChangeOfLanguageRetitlesEveryOpenScreenOnce) {

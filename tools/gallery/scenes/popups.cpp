@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
 #include "gallery/stage.h"
@@ -33,6 +34,7 @@ GALLERY_SCENE(popup_first_win) {
 GALLERY_SCENE(popup_win) {
   stage.StartBare();
   UserData::Instance().SetEveryDayBestScore(9000);
+  ActivityTurntableManager::Inst().m_bIsShowGetProp = true;
   UserData::Instance().m_pSolitaireMainData->m_bDidShowGameOverDoubleGuide = true;
   ShowWin(stage);
   stage.Wait(4);
@@ -45,14 +47,14 @@ GALLERY_SCENE(popup_wand) {
 }
 
 GALLERY_SCENE(popup_wand_for_sale) {
-  stage.StartBare();
+  stage.StartAtTable();
   UserData::Instance().AddMagicNum(-3);
   UserData::Instance().AddGold(1400);
   stage.Open(ELayerName::NoMovesLayer);
 }
 
 GALLERY_SCENE(popup_menu) {
-  stage.StartBare();
+  stage.StartAtTable();
   stage.Open(ELayerName::MenuItemLayer);
 }
 

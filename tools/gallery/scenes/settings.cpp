@@ -1,3 +1,4 @@
+#include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "gallery/stage.h"
 
@@ -8,6 +9,15 @@ GALLERY_SCENE(settings) {
   stage.Drag("0,-450", "0,450");
   stage.Wait(1.5);
   stage.Snap("end");
+}
+
+GALLERY_SCENE(settings_signed_in) {
+  stage.StartBare();
+  stage.SignIn();
+  LayerManagement::Instance().RemoveAllCommonLayer();
+  stage.Open(ELayerName::SetLayer);
+  stage.Drag("0,-450", "0,450");
+  stage.Wait(3);
 }
 
 GALLERY_SCENE(settings_language) {
