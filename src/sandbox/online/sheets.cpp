@@ -34,7 +34,7 @@ void ShowStoreSheet(const IAPConfigData& product, std::function<void(Sheet&)> on
   item.Label("Price", product.m_DefaultPrice, kit::kHeading.Sized(46).Left(), {80, -30, 350, 60});
   dialog.Label("Note", "This is a sample purchase.\nNo money is charged.", kit::kNote.Sized(28),
                {0, -56, 540, 100});
-  sheet.ChooseBy(dialog.Button("Cancel", txt::kCancel, kit::kBlue), on_cancel);
+  sheet.ChooseBy(dialog.Button("Cancel", "Cancel", kit::kBlue), on_cancel);
 
   Button& buy = dialog.Button("Buy", "Buy", kit::kAmber);
   Node& spinner = kit::Panel(buy).Spinner("Spinner", {0, 4, 56}).GetNode();
@@ -65,7 +65,7 @@ void ShowAccountSheet(const std::string& provider, std::function<void(const std:
   }
   dialog.Label("Note", "No password is asked for, and\nnothing leaves this device.", kit::kNote.Sized(26),
                {0, -136, 540, 90});
-  sheet.ChooseBy(dialog.Button("Cancel", txt::kCancel, kit::kBlue), on_cancel);
+  sheet.ChooseBy(dialog.Button("Cancel", "Cancel", kit::kBlue), on_cancel);
   sheet.Present(on_cancel);
 }
 

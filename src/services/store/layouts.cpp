@@ -17,9 +17,9 @@ namespace {
 
 constexpr float kRowWidth = 716;
 constexpr float kRowGap = 4;
-constexpr float kOfferHeight = 240;
-constexpr float kAwningRoom = 44;
-constexpr float kBannerRoom = 100;
+constexpr float kOfferHeight = 256;
+constexpr float kAwningRoom = 52;
+constexpr float kBannerRoom = 84;
 constexpr std::string_view kPackPictures[] = {"coins_1", "coins_2", "coins_3",
                                               "coins_4", "coins_5", "SpriteAtlas/Shop/hoard"};
 
@@ -36,8 +36,8 @@ ShoppingItem& AddOfferRow(kit::Panel list) {
   row.Rays("Rays", kit::Left(124, 4, 216));
   kit::Pulse(row.Picture("Sign", "no_ads", kit::Left(124, 4, 164)));
   row.Label("Title", txt::kNoMoreAds, kit::kTitle.Sized(42).Outlined(kit::kPurple.outline).Left().OneLine(),
-            {110, 76, 436, 58});
-  row.Label("Words", txt::kShopRemoveAdsForever, kit::kLight.Sized(24).Left(), {110, 20, 436, 58});
+            {110, 80, 436, 58});
+  row.Label("Words", txt::kShopRemoveAdsForever, kit::kLight.Sized(24).Left(), {110, 24, 436, 58});
   row.Picture("Coins", "coins_2", {-68, -52, 88});
   Text& gold = row.Label("m_pGoldNumText", {}, kit::kAmount.Sized(40).Left().OneLine(), {48, -54, 132, 60});
   return MakeItem(row, gold, kit::Right(-128, -55, 204, 84));
@@ -47,8 +47,8 @@ ShoppingItem& AddPackRow(kit::Panel list, std::string_view picture, float height
   const int index = list->ChildCount();
   const kit::Panel row = list.Frame("Item" + std::to_string(index), "card", {0, 0, kRowWidth, height});
   const float side = std::min(height, 180.0f);
-  row.Frame("Tile", "SpriteAtlas/Shop/tile", kit::Left(116, 3, 200, height - 30));
-  row.Picture("Coins", picture, kit::Left(116, 5, side * 0.92f));
+  row.Frame("Tile", "SpriteAtlas/Shop/tile", kit::Left(116, 4, 200, height - 32));
+  row.Picture("Coins", picture, kit::Left(116, 6, side * 0.86f));
   if (index > 3) row.Twinkle("Sparkles", kit::Left(116, 5, side));
   Text& gold = row.Label("m_pGoldNumText", {}, kit::kHeading.Sized(50).Left().OneLine(), {4, 4, 224, 70});
   return MakeItem(row, gold, kit::Right(-128, 3, 204, 84));
