@@ -18,8 +18,8 @@ GALLERY_SCENE(account_sign_in) {
 
 GALLERY_SCENE(account_sync) {
   stage.StartAtHome();
-    UserData::Instance().AddWinNum(EDrawType::Draw1Cfg, 128);
-    UserData::Instance().AddGold(15400);
+  UserData::Instance().AddWinNum(EDrawType::Draw1Cfg, 128);
+  UserData::Instance().AddGold(15400);
   stage.SignIn();
   stage.Snap("connected");
   stage.Tap("GameUserLoginLayer/m_pSuccessContinueBtn");
