@@ -44,8 +44,8 @@ void AddHeroine(MergeActivityLayer& layer, kit::Panel play, float spare) {
   const float growth = 1 + spare / 800;
   const float waist = kPlayAreaHeight - 6 + spare * 0.42f;
   layer.m_pAnimation_Top = play.Clip("m_pAnimation_Top", "Merge/heroine",
-                                     kit::Bottom(-204 + spare / 12, waist, 228 * growth), "idle");
-  AddDescription(play, kit::Bottom(118 + spare / 8, waist + 88 + spare * 0.34f, 364, 156));
+                                     kit::Bottom(-196 + spare / 8, waist, 228 * growth), "idle");
+  AddDescription(play, kit::Bottom(128 + spare / 8, waist + 88 + spare * 0.34f, 364, 156));
 }
 
 void AddLevelStrip(MergeActivityLayer& layer, kit::Panel play) {

@@ -62,7 +62,7 @@ void BuildCinderellaEarnMoreLayer(Node& root) {
   layer.m_pHui = used_up.GetNode();
   kit::Panel(layer.m_pBtn_Ad->ReadyButton())
       .Reward("Amount", merge_art::Currency(), "+" + std::to_string(CinderellaEarnMoreLayer::kVideoCurrency),
-              kit::Right(6, 10, 116));
+              kit::Right(48, 4, 124));
   layer.m_pBtn_Close = dialog.CloseButton("m_pBtn_Close");
 }
 

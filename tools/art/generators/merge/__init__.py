@@ -36,12 +36,14 @@ def pieces(out):
     for atlas, merge_id, levels, scale in kinds:
         for level, drawing in enumerate(levels, 1):
             out.sprite(atlas, f"{merge_id}_{level}", PIECE, PIECE, lifted(drawing), centred=True, scale=scale)
-            out.sprite(atlas, f"{merge_id}_{level}_outline", PIECE + 12, PIECE + 12, outline(drawing), centred=True, scale=1)
+            out.sprite(atlas, f"{merge_id}_{level}_outline", PIECE + 12, PIECE + 12, outline(drawing), centred=True,
+                       scale=1)
 
 
 def soap_bubble():
     film = radial((0, "#8fd8ff", 0.14), (0.65, "#5cc4ff", 0.36), (0.88, "#a883ff", 0.66), (1, "#2f9bff", 0.95))
-    return (circle(0, 0, 55, film, stroke=WHITE, stroke_width=2) + stroke("M-42-16A45 45 0 0 1-16-42", WHITE, 6, opacity=0.9)
+    return (circle(0, 0, 55, film, stroke=WHITE, stroke_width=2)
+            + stroke("M-42-16A45 45 0 0 1-16-42", WHITE, 6, opacity=0.9)
             + circle(-4, -45, 3, WHITE) + stroke("M44 14A46 46 0 0 1 20 41", "#ffe3f6", 3.5, opacity=0.9))
 
 
@@ -55,7 +57,8 @@ def board(out):
     def tile(light, dark):
         return rect(0, 3, 110, 107, darken(dark, 0.22), 16) + rect(0, 0, 110, 106, linear(light, dark), 16)
 
-    corners = around(4, stroke("M-53-28V-41Q-53-53-41-53H-28", WHITE, 10), stroke("M-53-28V-41Q-53-53-41-53H-28", "#12b5a5", 6))
+    corners = around(4, stroke("M-53-28V-41Q-53-53-41-53H-28", WHITE, 10),
+                     stroke("M-53-28V-41Q-53-53-41-53H-28", "#12b5a5", 6))
     sprites = {
         "cell_light": (110, 110, tile("#fffaf2", "#ffeadb")),
         "cell_dark": (110, 110, tile("#fdeaf4", "#f6d3e6")),
@@ -76,7 +79,8 @@ def scenery(out):
     view = rect(4, 4, 552, 352, WHITE, 26)
     out.sprite(SCENERY, "vignette", 560, 360, clip(view, at(0, 0, ballroom(500, 350, 70), scale=560 / WIDTH)),
                rect(4, 4, 552, 352, r=26, stroke=GOLD_DARK, stroke_width=6))
-    parts = {"head": (160, 210, heroine.head()), "eyes": (80, 30, heroine.eyes()), "happy_eyes": (80, 30, heroine.happy_eyes()),
+    parts = {"head": (160, 210, heroine.head()), "eyes": (80, 30, heroine.eyes()),
+             "happy_eyes": (80, 30, heroine.happy_eyes()),
              "dress": (280, 410, heroine.dress()), "arm": (220, 150, heroine.fan_arm())}
     for name, part in parts.items():
         out.sprite(SCENERY, name, *part, centred=True)
@@ -85,7 +89,8 @@ def scenery(out):
 def free_tag(word):
     tag = satin("M-78-24H78L68 0L78 24H-78L-68 0Z", ROSE) + stroke("M-68-18H68M-68 18H68", GOLD, 1.5)
     size = 30 if len(word) < 6 else 25
-    return lifted(tag) + text(word, 0, size * 0.36, size, WHITE, family="'M PLUS 2', 'Noto Sans CJK SC'", outline=ROSE.line)
+    return lifted(tag) + text(word, 0, size * 0.36, size, WHITE, family="'M PLUS 2', 'Noto Sans CJK SC'",
+                              outline=ROSE.line)
 
 
 def generate(out):
