@@ -1,5 +1,6 @@
 #include "events/rotation/activity_loop_manager.h"
 
+#include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
 #include "events/rotation/activity_loop_interface.h"
 #include "frame/player/user_data.h"
@@ -24,7 +25,8 @@ struct Event {
 
 Event EventIn(EActivityLoopType slot) {
   switch (slot) {
-    case ETreasureDig: return {};
+    case ETreasureDig:
+      return {ActivityTreasureDigMananger::Inst().IsMarkedOpen(), &ActivityTreasureDigMananger::Inst()};
 
     case EPinata: return {};
 
@@ -53,6 +55,7 @@ void ActivityLoopData::PreNextActivity() {
 
 void ActivityLoopManager::Initialize() {
   m_pActivityLoopData = VHSaveData::Inst().LoadOrNew<ActivityLoopData>(VHSaveDataType::ActivityLoop);
+  ActivityTreasureDigMananger::Inst().Initialize();
   AgreeWithEvents();
 }
 
@@ -69,6 +72,7 @@ void ActivityLoopManager::AgreeWithEvents() {
 
 void ActivityLoopManager::SaveData() {
   VHSaveData::Inst().SaveData(VHSaveDataType::ActivityLoop, m_pActivityLoopData);
+  ActivityTreasureDigMananger::Inst().SaveData();
   MergeData::Instance().SaveData();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/player/user_data.h"
@@ -30,6 +31,8 @@ constexpr float kTipHoldSeconds = 1.27f;
 void CompleteLevelInEvents() {
   if (ChallengeManager::Inst().IsChallengeLevelPlaying()) ChallengeManager::Inst().CompleteLevel();
   if (ActivityTurntableManager::Inst().IsActivityOpen()) ActivityTurntableManager::Inst().CompleteLevel();
+  if (ActivityTreasureDigMananger::Inst().IsActivityOpen())
+    ActivityTreasureDigMananger::Inst().CompleteLevel();
   if (MergeData::IsActivityOpen()) MergeData::Instance().CompleteLevel();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text_field.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
@@ -26,10 +27,13 @@ void AddWins(EDrawType mode, int wins) {
 // A line an event.
 void AddEventProgress(int amount) {
   ActivityTurntableManager::Inst().GMAddFinishLevel(amount);
+  ActivityTreasureDigMananger::Inst().GMAddProp(amount);
   MergeData::Instance().AddActivityMonetaryNum(amount);
 }
 
 void CloseRunningEvent() {
+  if (ActivityTreasureDigMananger::Inst().IsActivityOpen())
+    return ActivityTreasureDigMananger::Inst().CloseActivity();
   if (MergeData::IsActivityOpen()) return MergeData::Instance().CloseActivity();
   ActivityLoopManager::Inst().CloseOneActivity();
 }

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/singleton.h"
+#include "events/dig/activity_treasure_digging_data.h"
+#include "events/dig/treasure_cfg.h"
+#include "events/rotation/activity_loop_interface.h"
+
+// The treasure dig: won hands earn hammers, a hammer digs one cell, and a level is done when all its
+// pictures are out. It runs for a week, and a bought extension can follow.
+class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger>,
+                                    public IActivityLoopInterface {
+ public:
+  static const char* const DelayTimePayId;
+
+  void Initialize();
+  void SaveData() const;
+  void LoopActivitySetNextOpenCardLevel(int cardLevel) override;
+
+  void StartNewActivity();
+  void CloseActivity();
+  // True in the grace day too. Closes an event that has run out.
+  bool IsActivityOpen();
+  bool IsMarkedOpen() const { return m_pActivityData && m_pActivityData->m_bIsOpening; }
+  bool CheckActivityStartTime() const;
+  std::string RefreshCDTime() const;
+
+  // The extension.
+  std::string RefreshDelayTime() const;
+  bool IsCanShowDelayUI() const { return m_pActivityData && m_pActivityData->IsCanShowDelayTip(); }
+  void DelayActivitySuccess();
+  bool IsDelayUIHasPop() const { return m_pActivityData && m_pActivityData->IsDelayUIHasFirstShow(); }
+  void FirstPopDelayUI();
+
+  // Hammers.
+  static int HammersOfThisHand();
+  void CompleteLevel();  // of solitaire
+  bool ConsumeProp();
+  int GetPropNum() const { return m_pActivityData ? m_pActivityData->m_nHammerProp : 0; }
+  void GMAddProp(int count);
+  int GetCanAdNum() { return m_pActivityData ? m_pActivityData->GetCanAdNum() : 0; }
+  void AddCanAdNum();
+
+  // Levels.
+  static int GetAllLevelCount() { return treasure_cfg::kLevelCount; }
+  int GetCurLevel() const { return m_pActivityData ? m_pActivityData->m_nCurLevel : 0; }
+  const TreasureCfgInfo& GetLevelCfg() const;
+  TreasureGridPos GetChessGrid() const { return {GetLevelCfg().m_nGridX, GetLevelCfg().m_nGridY}; }
+  void LevelUp();
+  void SetTreasureData();
+
+  // The board of a running event.
+  void OpenGrid(int x, int y) { m_pActivityData->OpenChessGrid(x, y); }
+  bool GetGridOpenState(int x, int y) const;
+  std::vector<TreasureData>& GetAllGridTarget() { return m_pActivityData->GetCurTreasureDatas(); }
+  int GetAllTargetCount() const;
+  int GetCompleteTargetCount() const;
+  bool IsLevelComplete() const { return GetCompleteTargetCount() == GetAllTargetCount(); }
+  // In the order in which the kinds first appear.
+  const std::vector<TreasureTargetInfo>& GetAllTargetInfos() const { return m_pAllTreasureTargetInfoDic; }
+  void ResetAllTargetInfo();
+  void CompleteCollectTarget(int treasureId);
+
+  TreasureDigGuideStep GetCurGuideStep() const;
+  void DoNextGuide();
+
+  // Placement, into m_pCreateAllTreasureData.
+  void SelectRandomGrids(bool isReSelect);
+  void GenerateAllPossibleGrids(ETreasureGridType gridType);
+  bool CheckLevelOverlappingCells(const std::vector<TreasureGrid>& selectGrids,
+                                  const TreasureGrid& grid) const;
+  void RandomGridTarget(const TreasureGrid& grid, ETreasureGridType gridType);
+  void SetDefaultGridsCfg();
+  void SelectGuideGrids();
+
+  void SetIsClickChessItem(bool is_clicking) { m_bIsClickingChessItem = is_clicking; }
+  bool GetIsClickChessItem() const { return m_bIsClickingChessItem; }
+  bool IsShowGetPropAni() const { return m_bIsShowGetProp; }
+  void ResetShowGetPropAni() { m_bIsShowGetProp = false; }
+
+  std::unique_ptr<ActivityTreasureDiggingData> m_pActivityData;  // null until Initialize
+  std::vector<TreasureData> m_pCreateAllTreasureData;
+  std::vector<TreasureGrid> m_pGrids;   // where one shape could lie
+  bool m_bIsClickingChessItem = false;  // a dig or a level's reward is under way
+  bool m_bIsShowGetProp = false;        // the home icon has hammers to show
+
+ private:
+  bool PlaceShape(ETreasureGridType gridType, int count);
+  void PlaceLayout(std::string_view layout);
+  TreasureTargetInfo* FindTargetInfo(int treasureId);
+
+  std::vector<TreasureTargetInfo> m_pAllTreasureTargetInfoDic;
+  std::vector<TreasureGrid> m_pSelectedGrids;
+  int m_nSelectRandomCount = 0;  // restarts of this level's placement
+};
