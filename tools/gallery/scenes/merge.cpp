@@ -1,5 +1,7 @@
 #include "drive/merge_board.h"
+#include "engine/scene/input.h"
 #include "events/merge/merge_data.h"
+#include "frame/events/event_manager.h"
 #include "gallery/stage.h"
 
 using namespace MergeCfg;
@@ -69,11 +71,23 @@ GALLERY_SCENE(merge_board) {
   stage.Snap("dear_bubble");
   stage.Tap(Cell(19));
   stage.Tap(Cell(19));
-  stage.Drag(Cell(1), Cell(8));
+  const Vec2 near_partner = Cell(8) + Vec2(-44, 40);
+  Input::Inst().Press(Cell(1));
+  Input::Inst().Move(near_partner);
+  stage.Wait(0.3);
+  stage.Snap("held");
+  Input::Inst().Release(near_partner);
   stage.Wait(0.3);
   stage.Snap("merging");
   stage.Wait(1);
   stage.Snap("new_item");
+}
+
+GALLERY_SCENE(merge_won_hand) {
+  stage.StartAtHome(MergeData::StartNewActivity);
+  MergeData::Instance().CompleteLevel();
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);
+  stage.Wait(0.75);
 }
 
 GALLERY_SCENE(merge_earn_more) {

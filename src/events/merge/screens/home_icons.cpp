@@ -43,7 +43,7 @@ void ActivityCinderellaIcon::RefreshRedDot() {
 void ActivityCinderellaIcon::PlayCompleteAnim() {
   if (m_pGetProp->IsActive()) return;
   m_pGetPropNum->SetText("+" + std::to_string(MergeData::CurrencyOfThisHand()));
-  m_pGetProp->At(-170, -30);
+  m_pGetProp->At(-170, -290);  // clear of the logo
   kit::PlayGain(*this, *m_pGetProp, *m_pGetEffect, [this] {
     MergeData::Instance().ResetsShowGetProp();
     RefreshRedDot();

@@ -15,7 +15,8 @@ def window(x, top, bottom):
     stars = "".join(sparkle(x + dice.uniform(-76, 76), dice.uniform(top, bottom - 90), dice.uniform(2, 6), opacity=0.85)
                     for _ in range(int(bottom - top) // 22))
     garden = "".join(circle(x + dx, bottom, dice.uniform(34, 62), "#2c2a72") for dx in (-70, -20, 36, 80))
-    bars = f"M{x - 28} {top}V{bottom}M{x + 28} {top}V{bottom}" + "".join(f"M{x - 84} {y}h168" for y in range(top + 84, bottom, 104))
+    bars = (f"M{x - 28} {top}V{bottom}M{x + 28} {top}V{bottom}"
+            + "".join(f"M{x - 84} {y}h168" for y in range(top + 84, bottom, 104)))
     view = clip(path(frame, WHITE), path(frame, linear("#171653", "#3b3ea6", "#a56ac8")), stars, garden,
                 stroke(bars, "#e8b968", 3, opacity=0.75))
     return view + gold_wire(frame, 7)
@@ -32,11 +33,14 @@ def column(x, top, bottom):
 def chandelier(x, y, scale=1):
     def candle(dx, dy):
         drop = polygon([(dx, dy + 22), (dx + 5, dy + 33), (dx, dy + 44), (dx - 5, dy + 33)], linear(WHITE, "#b9d8ff"))
-        return (gold_wire(f"M0 14Q{dx * 0.8} {dy + 52} {dx} {dy}", 3) + drop + rect(dx - 4, dy - 24, 8, 24, "#fff8e8", 2)
-                + ellipse(dx, dy, 10, 3.5, GOLD) + halo(dx, dy - 33, 26, CANDLE, 0.8) + ellipse(dx, dy - 33, 4, 8, "#fff6c4"))
+        return (gold_wire(f"M0 14Q{dx * 0.8} {dy + 52} {dx} {dy}", 3) + drop
+                + rect(dx - 4, dy - 24, 8, 24, "#fff8e8", 2)
+                + ellipse(dx, dy, 10, 3.5, GOLD) + halo(dx, dy - 33, 26, CANDLE, 0.8)
+                + ellipse(dx, dy - 33, 4, 8, "#fff6c4"))
 
     stem = gold_wire("M0-900V30", 3) + ellipse(0, 8, 11, 20, rounded(GOLD_DARK)) + gem(0, 44, 7, ROSE)
-    return at(x, y, halo(0, -10, 190, CANDLE, 0.4), mirrored(candle(-84, -8), candle(-54, 4), candle(-24, -14)), stem, scale=scale)
+    return at(x, y, halo(0, -10, 190, CANDLE, 0.4), mirrored(candle(-84, -8), candle(-54, 4), candle(-24, -14)), stem,
+              scale=scale)
 
 
 def floor(top, bottom):
@@ -45,7 +49,8 @@ def floor(top, bottom):
         depth = (row / 9) ** 1.7
         return WIDTH / 2 + across_index * (62 + 150 * depth), top + (bottom - top) * depth
 
-    tiles = "".join(polygon([corner(i, row), corner(i + 1, row), corner(i + 1, row + 1), corner(i, row + 1)], "#5e2a80", opacity=0.4)
+    tiles = "".join(polygon([corner(i, row), corner(i + 1, row), corner(i + 1, row + 1), corner(i, row + 1)],
+                            "#5e2a80", opacity=0.4)
                     for row in range(9) for i in range(-7, 7) if (i + row) % 2)
     height = bottom - top
     return (rect(0, top, WIDTH, height, linear("#f2bfc4", "#b56aa8", "#4d2170")) + tiles

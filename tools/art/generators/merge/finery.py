@@ -8,7 +8,8 @@ from generators.merge.materials import CORAL, EMERALD, IVORY, PLUM, ROSE, bow, g
 
 def spool():
     def flange(y):
-        return (rect(-32, y - 7, 64, 14, across("#f3c88c", WOOD.light, WOOD.base), 7, stroke=WOOD.dark, stroke_width=2.5))
+        return (rect(-32, y - 7, 64, 14, across("#f3c88c", WOOD.light, WOOD.base), 7, stroke=WOOD.dark,
+                     stroke_width=2.5))
 
     thread = rect(-24, -32, 48, 64, across(BLUE.light, BLUE.base, BLUE.dark), 6, stroke=BLUE.line, stroke_width=2.5)
     turns = stroke("".join(f"M-22 {y}Q0 {y + 7} 22 {y - 2}" for y in range(-22, 26, 9)), "#c4ebff", 1.8, opacity=0.7)
@@ -23,8 +24,10 @@ def ribbon():
 
 
 def bouquet():
-    leaves = "".join(at(0, 0, satin("M0-24Q-15-46 0-62Q15-46 0-24Z", GREEN, 2), rotate=turn) for turn in (-78, -32, 32, 78))
-    wrap = satin("M-44-4Q0 14 44-4L9 42L16 60Q0 66-16 60L-9 42Z", IVORY) + stroke("M-22 6L-3 40M22 6L3 40", IVORY.dark, 2)
+    leaves = "".join(at(0, 0, satin("M0-24Q-15-46 0-62Q15-46 0-24Z", GREEN, 2), rotate=turn)
+                     for turn in (-78, -32, 32, 78))
+    wrap = (satin("M-44-4Q0 14 44-4L9 42L16 60Q0 66-16 60L-9 42Z", IVORY)
+            + stroke("M-22 6L-3 40M22 6L3 40", IVORY.dark, 2))
     roses = rose(0, -36, 20, AMBER) + rose(-27, -16, 21, ROSE) + rose(27, -16, 21, ROSE) + rose(0, -4, 21, RED)
     return at(0, 0, leaves, wrap, roses, at(0, 40, bow(PLUM), scale=0.34), rotate=12)
 
@@ -32,7 +35,8 @@ def bouquet():
 def fan():
     turns = [-63 + 18 * i for i in range(8)]
     leaf = "M-6-36L-13-80Q0-90 13-80L6-36Z"
-    lace = "".join(at(0, 0, circle(0, -80, 13, WHITE, stroke="#9cc9cf", stroke_width=1.8), rotate=turn) for turn in turns)
+    lace = "".join(at(0, 0, circle(0, -80, 13, WHITE, stroke="#9cc9cf", stroke_width=1.8), rotate=turn)
+                   for turn in turns)
     ribs = "".join(at(0, 0, gold_wire("M0 8V-40", 3.5), rotate=turn) for turn in turns)
     folds = "".join(at(0, 0, path(leaf, across(TEAL.light, TEAL.base), stroke=TEAL.line, stroke_width=1.8),
                        sparkle(0, -66, 7, GILT.light), rotate=turn) for turn in turns)
@@ -53,7 +57,8 @@ def perfume():
 
 def masque():
     def plume(turn, tone):
-        return at(30, -4, satin("M0 0C-18-20-12-48 4-60C18-42 14-18 0 0Z", tone, 2), stroke("M0 0Q0-30 4-52", WHITE, 1.6),
+        return at(30, -4, satin("M0 0C-18-20-12-48 4-60C18-42 14-18 0 0Z", tone, 2),
+                  stroke("M0 0Q0-30 4-52", WHITE, 1.6),
                   rotate=turn)
 
     half = "M0 2C-16-14-42-4-61-16C-62 20-46 40-26 38C-14 37-8 26 0 26"
@@ -65,7 +70,8 @@ def masque():
 
 
 def necklace():
-    pearls = "".join(pearl(*polar(43, side * turn, 0, -14), 5.5 + turn / 45) for turn in (22, 39, 57, 76, 96, 117, 139, 162)
+    pearls = "".join(pearl(*polar(43, side * turn, 0, -14), 5.5 + turn / 45)
+                     for turn in (22, 39, 57, 76, 96, 117, 139, 162)
                      for side in (-1, 1))
     drops = mirrored(gem(-33, 34, 7, RED))
     return (circle(0, -14, 43, stroke=GILT.base, stroke_width=3) + pearls + gilt(rect, -8, -61, 16, 9, r=4) + drops
@@ -79,12 +85,14 @@ def dancing_shoe():
                   stroke_width=2)
     sole = gold_wire("M-46 5C-22 11-14 48 10 49H52", 3)
     strap = "".join(pearl(-44 + 8.5 * i, -43 - (i * (5 - i)) * 1.3 + i * 2.5, 4.6) for i in range(6))
-    return (heel + upper + lining + sole + strap + shine("M-50-24Q-53-12-45-5") + at(30, 18, bow(GILT), scale=0.36, rotate=24)
+    return (heel + upper + lining + sole + strap + shine("M-50-24Q-53-12-45-5")
+            + at(30, 18, bow(GILT), scale=0.36, rotate=24)
             + gem(30, 18, 6, TEAL) + sparkle(40, -22, 13, GILT.light))
 
 
 def tiara():
-    scrolls = (gold_wire("M-52 30C-70 6-58-10-48-6C-36 0-36 16-36 24", 4) + gold_wire("M-36 24C-46-6-34-22-28-24C-18-14-14 4-18 20", 4)
+    scrolls = (gold_wire("M-52 30C-70 6-58-10-48-6C-36 0-36 16-36 24", 4)
+               + gold_wire("M-36 24C-46-6-34-22-28-24C-18-14-14 4-18 20", 4)
                + gold_wire("M-10 20C-28-8-14-30 0-44", 5))
     jewels = pearl(-55, -12, 6) + pearl(-29, -30, 7) + gem(-28, 4, 6.5, EMERALD) + gem(-48, 12, 4.5, ROSE)
     band = gilt(path, "M-58 28Q0 8 58 28L54 44Q0 26-54 44Z")
@@ -129,7 +137,8 @@ def carriage():
         return pane + mirrored(path(f"M{x} -25h{width / 2}q-2 14 {-width / 2} 18Z", ROSE.base), x=x + width / 2)
 
     cabin = satin("M-42-34H42C50-4 42 30 16 33H-16C-42 30-50-4-42-34Z", PLUM)
-    roof = gilt(path, "M-50-32Q-46-42-32-42Q0-56 32-42Q46-42 50-32Z") + gilt(path, "M-10-49L-13-62L-5-57L0-65L5-57L13-62L10-49Z")
+    roof = (gilt(path, "M-50-32Q-46-42-32-42Q0-56 32-42Q46-42 50-32Z")
+            + gilt(path, "M-10-49L-13-62L-5-57L0-65L5-57L13-62L10-49Z"))
     door = stroke("M-16-31V18Q0 32 16 18V-31", GILT.light, 2.4) + gem(0, 13, 5.5, EMERALD)
     springs = mirrored(gold_wire("M0 37H-30C-56 36-66 14-58 8Q-52 6-53 13", 3), gilt(circle, -53, -16, 5.5),
                        gold_wire("M-45-6Q-53-4-53-11", 2))

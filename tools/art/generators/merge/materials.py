@@ -16,7 +16,8 @@ def satin(d, tone, width=2.5):
 
 
 def gold_wire(d, width=5):
-    return stroke(d, GOLD_EDGE, width + 2.5) + stroke(d, "#ffd45a", width) + stroke(d, "#fff6c4", width / 4, opacity=0.8)
+    return (stroke(d, GOLD_EDGE, width + 2.5) + stroke(d, "#ffd45a", width)
+            + stroke(d, "#fff6c4", width / 4, opacity=0.8))
 
 
 def shine(d, width=3.5):
@@ -50,4 +51,5 @@ def bow(tone):
     tail = satin("M-4 2C-16 18-32 34-44 52L-26 49L-20 64C-8 46 0 24 5 4Z", tone)
     loop = (satin("M-4-4C-20-34-56-50-59-20C-62 2-58 26-40 22C-26 19-12 10-4 5Z", tone)
             + path("M-8 0C-20-12-40-14-42-4C-42 6-22 6-8 2Z", tone.line, opacity=0.55) + shine("M-51-17Q-48-31-34-24"))
-    return mirrored(tail, loop) + satin("M-10-13Q0-17 10-13Q14 0 10 13Q0 17-10 13Q-14 0-10-13Z", tone) + shine("M-5-8H3")
+    return (mirrored(tail, loop) + satin("M-10-13Q0-17 10-13Q14 0 10 13Q0 17-10 13Q-14 0-10-13Z", tone)
+            + shine("M-5-8H3"))

@@ -32,11 +32,14 @@ def wand_pieces():
 
 def fairy_wand():
     """A heart between two wings, on a pearly stem."""
-    wing = (satin("M-8-30C-20-62-54-62-48-38C-45-28-28-24-8-26Z", TEAL._replace(light=WHITE, base="#a6f3ee", dark=TEAL.light), 2)
-            + satin("M-8-25C-30-28-44-14-34-6C-24 0-12-12-8-22Z", PLUM._replace(light=WHITE, base="#e3c9ff", dark=PLUM.light), 2))
+    wing = (satin("M-8-30C-20-62-54-62-48-38C-45-28-28-24-8-26Z",
+                  TEAL._replace(light=WHITE, base="#a6f3ee", dark=TEAL.light), 2)
+            + satin("M-8-25C-30-28-44-14-34-6C-24 0-12-12-8-22Z",
+                    PLUM._replace(light=WHITE, base="#e3c9ff", dark=PLUM.light), 2))
     stem = (rect(-5.5, -14, 11, 80, across(WHITE, ROSE.light, ROSE.base), 5.5, stroke=ROSE.line, stroke_width=2.2)
             + stroke("M-4 16L4 10M-4 31L4 25M-4 46L4 40", GOLD_DARK, 3) + pearl(0, 65, 7.5))
-    heart = (at(0, -28, path(SUIT_PATHS["heart"], linear(GOLD, GOLD_DARK), stroke=GOLD_EDGE, stroke_width=4), scale=0.54)
+    heart = (at(0, -28, path(SUIT_PATHS["heart"], linear(GOLD, GOLD_DARK), stroke=GOLD_EDGE, stroke_width=4),
+                scale=0.54)
              + at(0, -29, path(SUIT_PATHS["heart"], rounded(ROSE.base)), scale=0.39) + sparkle(-8, -36, 8))
     return at(2, 0, mirrored(wing), stem, heart, rotate=32) + sparkle(42, 42, 11, GOLD) + sparkle(-46, -4, 8, GOLD)
 
@@ -45,6 +48,7 @@ def gift_box():
     """A hat box, with the currency's wand stuck in it."""
     stripes = "".join(rect(x, 0, 9, 60, WHITE, opacity=0.55) for x in range(-38, 40, 18))
     drum = "M-44 0V42Q0 62 44 42V0Z"
-    lid = satin("M-50-10V4Q0 24 50 4V-10Z", PLUM) + ellipse(0, -10, 50, 13, PLUM.light, stroke=PLUM.line, stroke_width=2.5)
+    lid = (satin("M-50-10V4Q0 24 50 4V-10Z", PLUM)
+           + ellipse(0, -10, 50, 13, PLUM.light, stroke=PLUM.line, stroke_width=2.5))
     return (at(22, -24, fairy_wand(), scale=0.66) + satin(drum, ROSE) + clip(path(drum, WHITE), stripes) + lid
             + at(-12, -18, bow(GOLD_SILK), scale=0.52, rotate=-8) + coin(40, 42, 18, 14))
