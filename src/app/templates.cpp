@@ -1,6 +1,7 @@
 #include "app/templates.h"
 
 #include "events/merge/templates.h"
+#include "events/travel/layouts.h"
 #include "events/wheel/layouts.h"
 #include "frame/dialogs/templates.h"
 #include "frame/root/templates.h"
@@ -24,6 +25,7 @@ void RegisterTemplates() {
   RegisterFrameDialogTemplates();
   RegisterCounterTemplates();
   RegisterTableTemplates();
+  RegisterTravelTemplates();
   RegisterHomeTemplate();
   RegisterThemeTemplates();
   RegisterFishTemplates();

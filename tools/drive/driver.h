@@ -23,8 +23,8 @@ class Driver {
 
   // Launches the game and runs its first step. Throws StartupError.
   void Start(AppOptions options);
-  // Starts as a player who has seen the first hand and its help. `prepare` runs once the records are loaded,
-  // under the logo. Then as WaitAtHome.
+  // Starts as a player who has seen the first hand, its help and the travel announcement. `prepare` runs once
+  // the records are loaded, under the logo. Then as WaitAtHome.
   void StartAtHome(AppOptions options, const Action& prepare = nullptr);
   // Until the home screen's pop-up queue has run: its buttons take taps, or it has opened a popup that does.
   void WaitAtHome();

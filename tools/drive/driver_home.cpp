@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
+#include "events/travel/activity_vayren_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
@@ -25,6 +26,7 @@ void Driver::StartAtHome(AppOptions options, const Action& prepare) {
   SolitaireMainData& record = *UserData::Instance().m_pSolitaireMainData;
   record.m_bFirstEnterGame = record.m_bDidShowHowToPlayLayer = true;
   record.m_bDidShowFirstGuide = record.m_bEveryDayFirstEnter = true;
+  ActivityVayrenManager::Inst().pActivityData->m_bHasFirstShow = true;
   if (prepare) prepare();
   WaitAtHome();
 }

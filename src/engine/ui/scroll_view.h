@@ -22,12 +22,11 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   // The content is a child of this node.
   void SetContent(Node& content);
   Node& Content() const { return *content_; }
+  void SetEnds(Ends ends) { options_.ends = ends; }
 
   // 0 shows the content's left or bottom end, 1 its right or top end.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
-
-  void SetEnds(Ends ends) { options_.ends = ends; }
 
   // Canvas units a second; exactly zero at rest.
   float Velocity() const { return velocity_; }

@@ -1,5 +1,6 @@
 // Which hand comes next, and which is kept.
 
+#include "events/travel/activity_vayren_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "game/deals/deal_tables.h"
@@ -74,7 +75,8 @@ int UserData::GetLevelId() {
   if (eDrawType == EDrawType::Draw1Cfg) return GetDrawOneLevelId();
   if (eDrawType == EDrawType::Draw3Cfg) return SaturatingAdd(Main().m_pUseLevelId_3Card, kDrawThreeIdBase);
   if (eDrawType == EDrawType::ChallengeCfg) return ChallengeManager::Inst().GetCurLevelId();
-  return 1;
+  const ActivityVayrenManager& travel = ActivityVayrenManager::Inst();
+  return travel.IsActivityVayrenLevelPlaying() ? travel.GetCurLevelId() : 1;
 }
 
 int UserData::GetDrawOneLevelId() {

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "events/merge/merge_data.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/language.h"
@@ -101,6 +102,7 @@ void UserData::CheckEveryDayTime() {
 
 void UserData::SaveData() {
   ThemeLayerManager::Inst().SaveData();
+  ActivityVayrenManager::Inst().SaveData();
   ChallengeManager::Inst().SaveData();
   DailyBonusManager::Inst().SaveData();
   ActivityTurntableManager::Inst().SaveData();

@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
@@ -40,6 +41,7 @@ void LogoLayer::Init() {
 void LogoLayer::LoadRecords() {
   UserData::Instance().initData(Device::Inst().system_language);
   ThemeLayerManager::Inst().Initialize();
+  ActivityVayrenManager::Inst().Initialize();
   ChallengeManager::Inst().Initialize();
   DailyBonusManager::Inst().Initialize();
   ActivityTurntableManager::Inst().Initialize();

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
+#include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/text/game_text.h"
@@ -29,6 +30,8 @@ constexpr float kTipHoldSeconds = 1.27f;
 // In this order: the travel series, the daily challenge, the prize wheel, the dig, the piñata, the merge
 // board.
 void CompleteLevelInEvents() {
+  if (ActivityVayrenManager::Inst().IsActivityVayrenLevelPlaying())
+    ActivityVayrenManager::Inst().CompleteLevel();
   if (ChallengeManager::Inst().IsChallengeLevelPlaying()) ChallengeManager::Inst().CompleteLevel();
   if (ActivityTurntableManager::Inst().IsActivityOpen()) ActivityTurntableManager::Inst().CompleteLevel();
   if (ActivityTreasureDigMananger::Inst().IsActivityOpen())

@@ -30,6 +30,7 @@ void HomeLayer::RegisterEvents() {
   EventManager::Register(VHEventType::RefreshHomeLayer, *this, &HomeLayer::RefreshAllUI);
   EventManager::Register(VHEventType::ThemeGameBgRedRefresh, *this, &HomeLayer::RefreshThemeBtnState);
   EventManager::Register(VHEventType::ActivityOneAndOneClosed, *this, &HomeLayer::RefreshOneAndOneState);
+  RegisterTravelEvents();
   RegisterButtons();
 }
 
@@ -41,6 +42,7 @@ void HomeLayer::OnShow() {
   m_pFigureSpine->SetActive(false);
   m_pBtnLightSpine->SetActive(false);
   m_pChallengeBtn->SetActive(ChallengeManager::Inst().ChallengeHasOpen());
+  RefreshVayrenActivityState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
   m_pTurntableBtn->SetActive(ActivityTurntableManager::Inst().IsActivityOpen());
   m_pTurntableIcon->RefreshIcon();
@@ -67,6 +69,7 @@ void HomeLayer::OnDisable() {
 void HomeLayer::RefreshAllUI() {
   RefreshMergeActivityState();
   m_pTurntableIcon->RefreshIcon();
+  RefreshVayrenActivityState();
   RefreshThemeBtnState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
   if (UserData::Instance().GetADIsRemoved()) ADMediationManager::inst().HideBanner();

@@ -105,6 +105,12 @@ class HomeLayer : public VHLayer {
   void OnClickCinderellaGiftBtn();
   bool SettleMergeBoard();
 
+  // The travel series.
+  void RegisterTravelEvents();
+  void RefreshVayrenActivityState();
+  bool OpenTravelAnnouncement();
+  bool OpenTravelMap();
+
   bool m_bShowChangeFly = false;
   bool bIsWaitingShowGuide = false;
   bool bIsPlayingClockAnim = false;

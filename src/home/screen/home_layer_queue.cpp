@@ -82,7 +82,9 @@ bool HomeLayer::PlayIconGains() {
 bool HomeLayer::OpenNextPopUp() {
   if (OpenPrizeWheel()) return true;
   if (OpenDailyBonus()) return true;
+  if (OpenTravelAnnouncement()) return true;
   UnlockChallenge();
+  if (OpenTravelMap()) return true;
   if (OpenRatingPrompt()) return true;
   if (ReturnToCalendar()) return true;
   return StartNextEvent();

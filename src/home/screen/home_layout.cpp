@@ -3,6 +3,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
 #include "events/merge/screens/home_icons.h"
+#include "events/travel/layouts.h"
 #include "events/wheel/activity_turntable_icon.h"
 #include "events/wheel/layouts.h"
 #include "frame/kit/kit.h"
@@ -50,6 +51,7 @@ void AddDailyFeatures(HomeLayer& layer, kit::Panel column) {
   layer.m_pChallengeIcon = AddChallengeIcon(*layer.m_pChallengeBtn);
 
   layer.m_pActivityVayrenBtn = FeatureButton(column, "m_pActivityVayrenBtn");
+  DressTravelButton(*layer.m_pActivityVayrenBtn);
 
   layer.m_pTurntableBtn = FeatureButton(column, "m_pTurntableBtn");
   layer.m_pTurntableIcon = AddWheelIcon(*layer.m_pTurntableBtn);

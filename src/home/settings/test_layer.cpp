@@ -6,6 +6,7 @@
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
@@ -46,6 +47,8 @@ constexpr TestLayer::Cheat kCheats[] = {
     {"m_pLevelId_1", "Add draw-1 wins", [](int n) { AddWins(EDrawType::Draw1Cfg, n); }},
     {"m_pLevelId_3", "Add draw-3 wins", [](int n) { AddWins(EDrawType::Draw3Cfg, n); }},
     {"m_pToLevelId", "Go to level", [](int n) { Player().SetLevelId(n); }},
+    {"m_pTravelToLevelId", "Go to travel level",
+     [](int n) { ActivityVayrenManager::Inst().GMSetLevelIndex(n); }},
     {"m_pLevelEnd", "Win this hand", [](int) { EventManager::Dispatch(VHEventType::GameOver); }, true},
     {"m_pAddTurntableNum", "Add event progress", AddEventProgress},
 };

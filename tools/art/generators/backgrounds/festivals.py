@@ -25,7 +25,7 @@ def _haunted_house():
         arch(0, 0, 32, 54, linear("#ffd060", "#f07a1f"))]
 
 
-def _pumpkin(x, y, size, tilt=0):
+def pumpkin(x, y, size, tilt=0):
     lobes = [
         ellipse(dx, -40, rx, 40, radial("#ffa030", (0.7, "#f0741a"), "#a83a10", centre=(0.45, 0.35), radius=0.65))
         for dx, rx in ((-30, 25), (30, 25), (-15, 24), (15, 24), (0, 19))]
@@ -37,7 +37,7 @@ def _pumpkin(x, y, size, tilt=0):
               carving, scale=size / 100, rotate=tilt)
 
 
-def _gravestone(x, y, size, tilt):
+def gravestone(x, y, size, tilt):
     return at(x, y, arch(6, 0, 60, 90, "#2f2550"), arch(0, 0, 60, 90, linear("#8578b0", "#43386f")),
               stroke("M0-70v36M-12-58h24M22-70l-8 12l6 8", "#2f2550", 3.5), scale=size / 90, rotate=tilt)
 
@@ -69,14 +69,14 @@ def halloween(rng):
             at(x, y, bat, scale=size, rotate=tilt) for x, y, size, tilt in ((310, 640, 0.9, -16), (520, 625, 0.7, 14),
                                                                             (555, 700, 0.5, -8), (250, 560, 0.55, 10))],
         mist(1030, 60, "#a87fd9", 0.3),
-        _gravestone(235, 1050, 66, -8),
-        _gravestone(590, 1035, 58, 9),
-        _gravestone(690, 1400, 130, 6),
+        gravestone(235, 1050, 66, -8),
+        gravestone(590, 1035, 58, 9),
+        gravestone(690, 1400, 130, 6),
         grass(rng, 50, 1080, BOTTOM, 36, "#3a2860"),
-        _pumpkin(130, 1135, 135, -5),
-        _pumpkin(250, 1140, 70, 6),
-        _pumpkin(640, 1130, 108, 6),
-        _pumpkin(120, 1470, 120, 4),
+        pumpkin(130, 1135, 135, -5),
+        pumpkin(250, 1140, 70, 6),
+        pumpkin(640, 1130, 108, 6),
+        pumpkin(120, 1470, 120, 4),
         motes(rng, 18, 900, BOTTOM, "#b8ff7a")]
 
 
@@ -99,7 +99,7 @@ def _christmas_tree():
         star(0, -392, 27, shaded("#ffd84f"), stroke="#ffe98f", stroke_width=3)]
 
 
-def _present(x, y, size, paper, ribbon):
+def present(x, y, size, paper, ribbon):
     return at(x, y, halo(0, 0, 80, "#20306a", 0.4, ry=14), rect(-44, -70, 88, 70, shaded(paper)),
               rect(-50, -84, 100, 20, lighten(paper, 0.15), r=3), rect(-8, -84, 16, 84, ribbon),
               mirrored(stroke("M0-86C14-122 50-96 0-86Z", ribbon, 8)), scale=size / 100)
@@ -144,9 +144,9 @@ def christmas(rng):
         pine(745, 1010, 240, "#1c5058", snow),
         halo(570, 1100, 260, LAMPLIGHT, 0.5, ry=60),
         at(570, 1105, _christmas_tree(), scale=1.08),
-        _present(480, 1122, 58, RED, GOLD),
-        _present(650, 1126, 66, "#2f7fe0", WHITE),
-        _present(555, 1134, 44, "#f0b030", RED),
+        present(480, 1122, 58, RED, GOLD),
+        present(650, 1126, 66, "#2f7fe0", WHITE),
+        present(555, 1134, 44, "#f0b030", RED),
         at(270, 1125, _snowman(), scale=0.92),
         hill((1270, 1240, 1280, 1300, 1255), "#c0d3f7", "#5f78bd", 330, rim=snow),
         pine(50, 1560, 270, "#1c5058", snow),
