@@ -36,6 +36,11 @@ GALLERY_SCENE(travel_announcement_gold) { Announce(stage, 4); }
 GALLERY_SCENE(travel_map_start) { OpenMap(stage, 0, 2); }
 GALLERY_SCENE(travel_map_middle) { OpenMap(stage, 2, 22); }
 GALLERY_SCENE(travel_map_end) { OpenMap(stage, 1, 81); }
+GALLERY_SCENE(travel_map_last_locked) {
+  OpenMap(stage, 3, 80);
+  stage.Drag(Vec2(-200, 300), Vec2(-200, -200));
+  stage.Wait(1);
+}
 GALLERY_SCENE(travel_map_completed) { OpenMap(stage, 4, TravelLevelCfg::kLevelCount); }
 
 // No list that the game builds offers this background, but a saved one may.

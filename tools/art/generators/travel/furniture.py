@@ -29,7 +29,7 @@ def _prize_frame():
 
 
 def _prize_stand():
-    ribbon = path("M60 84H178L156 112L178 140H60Z", shaded("#c82038"))
+    ribbon = path("M-1 84H178L156 112L178 140H-1Z", shaded("#c82038"))
     return shadow(mirrored(ribbon), gilt(rect, -160, -96, 320, 210, r=40),
                   rect(-148, -84, 296, 186, radial("#38d0c8", TEAL.dark), r=30), dy=5, radius=5)
 
@@ -75,7 +75,7 @@ def sprites():
                    shadow(rect(-130, -35, 260, 66, shaded(TEAL.base), r=33, stroke=GOLD_DARK, stroke_width=5))),
         "prize_frame": (164, 208, _prize_frame()),
         "prize_stand": (380, 310, _prize_stand()),
-        "prize_shade": (296, 186, rect(-148, -87, 296, 180, radial((TEAL.line, 0.3), (TEAL.line, 0.8)), r=30)),
+        "prize_shade": (296, 226, rect(-148, -74, 296, 186, radial((TEAL.line, 0.3), (TEAL.line, 0.8)), r=30)),
         "preview": (84, 84, _lens()),
         "poster": (*POSTER, _poster(random.Random("poster"))),
         "home_icon": (112, 112, _folded_map()),
