@@ -12,6 +12,7 @@
 #include "frame/root/templates.h"
 #include "sandbox/sandbox.h"
 #include "services/analytics/firebase_manager.h"
+#include "services/store/google_pay_manager.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void App::Launch() {
   Log::Info("Solitaire {} starts", GameVersion());
   BuildSceneRoot();
   FirebaseManager::Inst().Start();
+  // The events sell too, and a request fails unless the store is ready by then.
+  GooglePayManager::Inst().Initiliaze();
 }
 
 void App::Close() { Application::Inst().NotifyQuitting(); }

@@ -22,7 +22,7 @@ class CloudJourney : public AccountJourney {
     Main().m_nWinCard1Num = 34;
     Main().m_nGoldNum = 5000;
     Themes().m_pCardFaceUnlocked = {3, 2};
-    Themes().m_pCardBgUnlocked = {1};
+    Themes().m_pCardBgUnlocked = {1, 999};
     Calendar().CompleteLevel(kDay, EChallengeType::ChallengeLevel2);
     DailyBonusManager::Inst().m_pDailyBonusData.m_bIsFirstRound = false;
     SignInAndContinue();
@@ -48,6 +48,7 @@ TEST_F(CloudJourney, ProgressIsRestoredOnASecondDevice) {
   Keep("m_pUseRemoteDataBtn");
   EXPECT_TRUE(ShowsText("Data sync successful!"));
   EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), "5000");
+  EXPECT_EQ(Themes().m_pCardBgUnlocked, std::vector{1});
   EXPECT_EQ(Document(), backup);
 
   Restart();
@@ -56,7 +57,6 @@ TEST_F(CloudJourney, ProgressIsRestoredOnASecondDevice) {
   EXPECT_EQ(Main().m_nWinCard3Num, 0);
   EXPECT_TRUE(Main().m_bRemoveAD);
   EXPECT_EQ(Themes().m_pCardFaceUnlocked, (std::vector{3, 2}));
-  EXPECT_EQ(Themes().m_pCardBgUnlocked, std::vector{1});
   const ChallengeDayInfo& day = Calendar().GetChallengeDayInfoByDateTime(kDay);
   EXPECT_EQ(day.m_eDayChall2State, EChallengeLevelState::Completed);
   EXPECT_EQ(day.GetDayWinTimes(), 1);

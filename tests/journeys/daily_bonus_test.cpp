@@ -102,6 +102,17 @@ TEST_F(DailyBonus, LeavingDuringAClaimNeitherLosesNorRepeatsIt) {
   EXPECT_THAT(ThemeLayerManager::Inst().pThemeData->m_pGameBgUnlocked, testing::Contains(13));
 }
 
+TEST_F(DailyBonus, ClosingTheGameRightAfterTheVideoStillDoubles) {
+  StartAtHome();
+  ASSERT_TRUE(OpensAfter(24));
+  Wait(4);
+  Tap("DailyBonusLayer/m_pADBtn");
+  WaitForGone("VideoSheet");
+  Restart();
+  EXPECT_FALSE(Opens());
+  EXPECT_EQ(Player().GetGoldNum(), 100);
+}
+
 TEST_F(DailyBonus, ADayOfTwentyThreeHoursIsStillADay) {
   const BerlinTime zone;
   options.now = DateTime(2026, 3, 28, 23);

@@ -129,12 +129,13 @@ TEST_F(ShopJourney, TheAdRemovalIsSoldOnceAndRestoredOnAnotherDevice) {
 
   Stop();
   options.data_dir = other_device.Path();
+  options.config["sandbox.store"] = "stall";
   StartAtHome();
   int answers = 0;
   const auto restore = [&] { GooglePayManager::Inst().RestorePurchase(Player(), [&] { ++answers; }); };
   restore();
-  EXPECT_TRUE(ShowsText("Unsolved"));  // the store has not been started
-  GooglePayManager::Inst().Initiliaze();
+  EXPECT_TRUE(ShowsText("Unsolved"));  // the store is not ready
+  sandbox::Set("store", "ok");
   Wait(1);
   restore();
   restore();

@@ -1,6 +1,5 @@
 #include "drive/driver.h"
 #include "frame/layers/vh_layer.h"
-#include "services/store/google_pay_manager.h"
 
 namespace {
 
@@ -10,8 +9,6 @@ constexpr double kSignInSeconds = 1.1;
 }  // namespace
 
 void Driver::OpenStoreSheet(std::string_view button) {
-  GooglePayManager::Inst().Initiliaze();
-  Wait(kAnswerSeconds);
   Tap(button);
   Wait(VHLayer::kShowSeconds);
 }

@@ -11,6 +11,7 @@ void Application::NotifyPause(bool paused) {
 void Application::NotifyQuitting() {
   Quit();
   if (std::exchange(quitting_, true)) return;
+  on_finishing.Emit();
   on_quitting.Emit();
   Log::Info("Closed");
 }

@@ -19,6 +19,7 @@ class Application : public Singleton<Application> {
   void NotifyQuitting();
 
   Signal<bool> on_pause;  // true on pause, false on resume
+  Signal<> on_finishing;  // comes just before the next: time to settle what should still be saved
   Signal<> on_quitting;   // the last chance to save, whoever ends the program
 
   std::string version;

@@ -83,6 +83,7 @@ void CopyDown(const RemoteData& remote) {
   DailyBonusManager::Inst().m_pDailyBonusData.m_bIsFirstRound = remote.m_bIsFirstRound;
   if (ThemeMainData* themes = Themes()) {
     for (const auto& [text, list] : kThemeLists) themes->*list = DecodeIds(remote.*text).value();
+    themes->Repair();  // another version of the game may know items that this one does not
   }
 }
 

@@ -18,14 +18,19 @@ constexpr float kTopRowFoot = 290;  // from the top of the canvas
 constexpr float kBannerHeight = 100;
 constexpr Vec2 kBottomBarSize{744, 118};
 constexpr float kRussianBannerLift = 80;
-constexpr float kBottomBarY = kBannerHeight + 4 + kBottomBarSize.y / 2;
-constexpr float kAboveBottomBar = kBottomBarY + kBottomBarSize.y / 2 + 50;
 constexpr float kBarButtonPitch = 180;
 
 constexpr kit::Style kCaption = kit::kLight.Sized(22).OneLine().Colored(Color::Hex(0xdcebe4));
 constexpr kit::Style kScore = kit::kTitle.Sized(50).OneLine().Outlined(kit::kInk);
 
 std::string Art(std::string_view name) { return "SpriteAtlas/GameLayer/" + std::string(name); }
+
+float BottomBarY() {
+  return kBannerHeight + 4 + kBottomBarSize.y / 2 +
+         (ADMediationManager::inst().isRu ? kRussianBannerLift : 0);
+}
+
+float AboveBottomBar() { return BottomBarY() + kBottomBarSize.y / 2 + 50; }
 
 Text& AddReading(kit::Panel bar, const std::string& name, int caption, float x) {
   bar.Label(name + "Dec", caption, kCaption, {x, 23, 138, 30});
@@ -61,7 +66,7 @@ Button& AddBarButton(kit::Panel bar, const std::string& name, int caption, int p
 
 void AddBottomBar(GameLayer& layer) {
   const kit::Panel screen(layer);
-  const float y = kBottomBarY + (ADMediationManager::inst().isRu ? kRussianBannerLift : 0);
+  const float y = BottomBarY();
   layer.m_pBottomLayerPos1 = screen.Group("m_pBottomLayerPos1", kit::Bottom(0, y));
   layer.m_pBottomLayerPos2 = screen.Group("m_pBottomLayerPos2", kit::Bottom(0, -kBottomBarSize.y));
   const kit::Panel bar = screen.Frame("m_pBottomLayer", Art("bottom_bar"),
@@ -89,7 +94,7 @@ void AddTable(GameLayer& layer) {
   // The scene root knows it by this name. It stays clear of the top row, where a miss must do nothing.
   const Vec2 bare = Scene::Inst().CanvasSize() - Vec2(0, kTopRowFoot);
   layer.m_pBtn_BottomLayer = screen.Group("Button", {0, -kTopRowFoot / 2, bare.x, bare.y})->Add<Button>();
-  layer.m_pBtn_Help = screen.IconButton("m_pBtn_Help", "help", kit::BottomRight(-56, kAboveBottomBar, 68));
+  layer.m_pBtn_Help = screen.IconButton("m_pBtn_Help", "help", kit::BottomRight(-56, AboveBottomBar(), 68));
   layer.m_pPos = screen.Group("m_pPos", {0, -20});
 
   const kit::Panel table = screen.Group("Table", kit::Fill({0, kTopBarHeight, 0, 0}));
@@ -122,7 +127,7 @@ void BuildGameLayer(Node& root) {
   AddTable(layer);
   AddBottomBar(layer);
   layer.m_pAutoWin =
-      screen.Button("m_pAutoWin", txt::kAutoComplete, kit::kGreen, kit::Bottom(0, kAboveBottomBar, 400, 88));
+      screen.Button("m_pAutoWin", txt::kAutoComplete, kit::kGreen, kit::Bottom(0, AboveBottomBar(), 400, 88));
   kit::Pulse(*layer.m_pAutoWin, 1.04f);
   AddHints(layer);
   layer.m_pCollectCards = screen.Group("m_pCollectCards");

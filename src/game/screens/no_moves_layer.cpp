@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kMostWandsShown = 99;
+constexpr float kVideoLoadDelay = 3;
 constexpr float kHeightWithTwoButtons = 730;
 constexpr float kHeightWithThreeButtons = 800;
 
@@ -28,7 +29,9 @@ void NoMovesLayer::OnInit() {
   OnClick(m_pBtn_TextReplay, &NoMovesLayer::ReplayItemAction);
   OnClick(m_pTopGoldBtn, &NoMovesLayer::OnClickTopGoldBtn);
   RefreshBtns();
-  m_pBtn_AD->Offer(*this, {.event = "UseMagic_VideoCompleted", .on_reward = [this] { UseWandAndClose(); }});
+  m_pBtn_AD->Offer(*this, {.event = "UseMagic_VideoCompleted",
+                           .on_reward = [this] { UseWandAndClose(); },
+                           .load_delay = kVideoLoadDelay});
 }
 
 void NoMovesLayer::RegisterEvents() {

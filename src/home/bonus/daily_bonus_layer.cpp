@@ -52,7 +52,7 @@ void DailyBonusLayer::OnClickReceiveBtn() {
 void DailyBonusLayer::Claim(bool doubled) {
   if (stage_ != Stage::kOffering) return;
   DailyBonusManager& bonus = DailyBonusManager::Inst();
-  const RewardList rewards = bonus.GetRewardDataByIndex(today_);
+  RewardList rewards = bonus.GetRewardDataByIndex(today_);
   stage_ = bonus.GivesBackground(today_) ? Stage::kOnRewardScreen : Stage::kFlying;
   bIsDoubleReward = doubled;
   m_pClaimBtns->SetActive(false);
@@ -61,14 +61,15 @@ void DailyBonusLayer::Claim(bool doubled) {
     RewardManager::Inst().Pay(rewards, ERewardType::SingleGet);
     RewardManager::Inst().m_bIsDailyBonusReward = true;
   } else {
+    for (RewardData& reward : rewards) reward.m_nNum *= bIsDoubleReward ? 2 : 1;
     RewardManager::Inst().ObtainsRewards(rewards, ERewardType::Normal);
-    m_pAllDayItems[today_]->PlayRewardAni(doubled, *m_pGoldFlyTarget);
+    m_pAllDayItems[today_]->PlayRewardAni(bIsDoubleReward, *m_pGoldFlyTarget);
   }
 }
 
 void DailyBonusLayer::Grant() {
   if (std::exchange(stage_, Stage::kClaimed) == Stage::kFlying)
-    RewardManager::Inst().AddAllReward(bIsDoubleReward);
+    RewardManager::Inst().AddAllReward(/*is_double=*/false);  // a doubling is part of the debt
 }
 
 void DailyBonusLayer::RefreshPlayTip() {

@@ -44,7 +44,7 @@ void ConfirmDeleteAccountLayer::OnShow() {
 void ConfirmDeleteAccountLayer::RegisterEvents() {
   OnClick(m_pBtnYes, &ConfirmDeleteAccountLayer::YesItemAction);
   OnClick(m_pBtnNo, &ConfirmDeleteAccountLayer::NoItemAction);
-  OnClick(m_pClose, &ConfirmDeleteAccountLayer::NoItemAction);
+  OnClick(m_pClose, &ConfirmDeleteAccountLayer::CloseItemAction);
   m_pInputText->on_changed.Add(*this, [this](const std::string& text) { OnInputValueChange(text); });
 }
 

@@ -22,4 +22,5 @@ class ConfirmDeleteAccountLayer : public VHLayer {
   void ShowBusy(bool busy);
   void YesItemAction();
   void NoItemAction();
+  void CloseItemAction() { NoItemAction(); }
 };

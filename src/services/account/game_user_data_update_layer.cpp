@@ -28,8 +28,8 @@ void GameUserDataUpdateLayer::OnShow() {
 }
 
 void GameUserDataUpdateLayer::RegisterEvents() {
-  OnClick(m_pUseCurDataBtn, [this] { Choose(EUpdateType::UseCurData); });
-  OnClick(m_pUseRemoteDataBtn, [this] { Choose(EUpdateType::UseRemoteData); });
+  OnClick(m_pUseCurDataBtn, &GameUserDataUpdateLayer::OnClickCurDataUseBtn);
+  OnClick(m_pUseRemoteDataBtn, &GameUserDataUpdateLayer::OnClickRemoteDataUseBtn);
   OnClick(m_pSaveOKBtn, &GameUserDataUpdateLayer::OnClickOKBtn);
   OnClick(m_pSaveCancelBtn, &GameUserDataUpdateLayer::OnClickCancelBtn);
   OnClick(m_pConfirmCloseBtn, &GameUserDataUpdateLayer::OnClickCancelBtn);

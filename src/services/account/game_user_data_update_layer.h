@@ -26,6 +26,8 @@ class GameUserDataUpdateLayer : public VHLayer {
 
   void RefreshUIData();
   void Choose(EUpdateType type);  // None goes back to the choice
+  void OnClickCurDataUseBtn() { Choose(EUpdateType::UseCurData); }
+  void OnClickRemoteDataUseBtn() { Choose(EUpdateType::UseRemoteData); }
   void OnClickOKBtn();
   void OnClickCancelBtn();
   void OnClickCloseBtn();

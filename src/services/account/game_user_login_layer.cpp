@@ -59,23 +59,23 @@ void GameUserLoginLayer::OnShow() {
 }
 
 void GameUserLoginLayer::RegisterEvents() {
-  const auto unless_locked = [this](const Ref<Button>& button, Action action) {
-    OnClick(button, [this, action] {
-      if (!m_bLock) action();
+  const auto unless_locked = [this](const Ref<Button>& button, void (Layer::*handler)()) {
+    OnClick(button, [this, handler] {
+      if (!m_bLock) (this->*handler)();
     });
   };
   OnClick(m_pCloseBtn, &Layer::OnClickCloseBtn);
   OnClick(m_pSuccessContinueBtn, &Layer::OnClickSuccessContinueBtn);
-  unless_locked(m_pGoogleBtn, [this] { SignIn(ELoginType::Google); });
-  unless_locked(m_pFacebookBtn, [this] { SignIn(ELoginType::FaceBook); });
-  unless_locked(m_pAppleBtn, [this] { SignIn(ELoginType::Apple); });
-  unless_locked(m_pLoginRetryBtn, [this] { SignIn(m_eLoginType); });
-  unless_locked(m_pNoNetworkContinueBtn, [this] { LayerDismiss(); });
-  unless_locked(m_pUpdateDataBtn, [this] { OnClickUpdateDataBtn(); });
-  unless_locked(m_pConfirmExitBtn, [this] { OnClickConfirmExitBtn(); });
-  for (const Ref<Button>& sign_out : {m_pGoogleExitBtn, m_pFBExitBtn, m_pAppleExitBtn}) {
-    unless_locked(sign_out, [this] { Enter(Exit); });
-  }
+  unless_locked(m_pGoogleBtn, &Layer::OnClickGoogleBtn);
+  unless_locked(m_pFacebookBtn, &Layer::OnClickFacebookBtn);
+  unless_locked(m_pAppleBtn, &Layer::OnClickAppleBtn);
+  unless_locked(m_pLoginRetryBtn, &Layer::OnClickRetryBtn);
+  unless_locked(m_pNoNetworkContinueBtn, &Layer::OnClickNoNetworkContinueBtn);
+  unless_locked(m_pUpdateDataBtn, &Layer::OnClickUpdateDataBtn);
+  unless_locked(m_pGoogleExitBtn, &Layer::OnClickGoogleExitBtn);
+  unless_locked(m_pFBExitBtn, &Layer::OnClickFBExitBtn);
+  unless_locked(m_pAppleExitBtn, &Layer::OnClickAppleExitBtn);
+  unless_locked(m_pConfirmExitBtn, &Layer::OnClickConfirmExitBtn);
   EventManager::Register(VHEventType::OnLoginSuccess, *this, [this] { Enter(LoginSuccess); });
   EventManager::Register(VHEventType::OnLoginFailed, *this, [this] { Enter(LoginFail); });
   EventManager::Register(VHEventType::OnLoginCanceled, *this, [this] { Enter(LoginFail); });
@@ -114,21 +114,33 @@ bool GameUserLoginLayer::CheckNetState() {
   return false;
 }
 
-void GameUserLoginLayer::SignIn(ELoginType provider) {
-  if (provider == ELoginType::None || !CheckNetState()) return;
+bool GameUserLoginLayer::BeginSignIn(ELoginType provider, const Button& button) {
+  if (!CheckNetState()) return false;
   m_bLock = true;
   m_eLoginType = provider;
   m_pLoadingObj->SetActive(true);
-  FirebaseAuthManager& auth = FirebaseAuthManager::Inst();
-  if (provider == ELoginType::Google) {
-    ShowLoadingFace(*m_pGoogleBtn, true);
-    auth.GoogleLogin();
-  } else if (provider == ELoginType::FaceBook) {
-    ShowLoadingFace(*m_pFacebookBtn, true);
-    auth.FacebookLogin();
-  } else {
-    ShowLoadingFace(*m_pAppleBtn, true);
-    auth.AppleLogin();
+  ShowLoadingFace(button, true);
+  return true;
+}
+
+void GameUserLoginLayer::OnClickGoogleBtn() {
+  if (BeginSignIn(ELoginType::Google, *m_pGoogleBtn)) FirebaseAuthManager::Inst().GoogleLogin();
+}
+
+void GameUserLoginLayer::OnClickFacebookBtn() {
+  if (BeginSignIn(ELoginType::FaceBook, *m_pFacebookBtn)) FirebaseAuthManager::Inst().FacebookLogin();
+}
+
+void GameUserLoginLayer::OnClickAppleBtn() {
+  if (BeginSignIn(ELoginType::Apple, *m_pAppleBtn)) FirebaseAuthManager::Inst().AppleLogin();
+}
+
+void GameUserLoginLayer::OnClickRetryBtn() {
+  switch (m_eLoginType) {
+    case ELoginType::Google: return OnClickGoogleBtn();
+    case ELoginType::FaceBook: return OnClickFacebookBtn();
+    case ELoginType::Apple: return OnClickAppleBtn();
+    case ELoginType::None: return;
   }
 }
 

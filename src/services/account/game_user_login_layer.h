@@ -28,11 +28,21 @@ class GameUserLoginLayer : public VHLayer {
   void Enter(ELoginState state);
   void RefreshUI();
   bool CheckNetState();
-  void SignIn(ELoginType provider);
+  bool BeginSignIn(ELoginType provider, const Button& button);  // false without a network
 
   void OnClickCloseBtn();
   void OnClickSuccessContinueBtn();
+
+  // These come only while the screen is unlocked.
+  void OnClickGoogleBtn();
+  void OnClickFacebookBtn();
+  void OnClickAppleBtn();
+  void OnClickRetryBtn();
+  void OnClickNoNetworkContinueBtn() { LayerDismiss(); }
   void OnClickUpdateDataBtn();
+  void OnClickGoogleExitBtn() { Enter(ELoginState::Exit); }
+  void OnClickFBExitBtn() { Enter(ELoginState::Exit); }
+  void OnClickAppleExitBtn() { Enter(ELoginState::Exit); }
   void OnClickConfirmExitBtn();
 
   ELoginState m_eLoginState = ELoginState::LoginBefore;

@@ -1,11 +1,16 @@
 #include "services/ads/base_ad_manager.h"
 
 #include "engine/motion/timer.h"
+#include "engine/platform/application.h"
 #include "services/analytics/firebase_manager.h"
 
 void BaseAdManager::Init(AdPaidCallback on_paid, Action on_ready) {
   onPaidEventCallback = std::move(on_paid);
   onInitEventCallback = std::move(on_ready);
+  // A reward that was earned waits a moment for its callback, and must not go down with the game.
+  Application::Inst().on_finishing.Add(*this, [this] {
+    if (isGetReward) SettleRewardedShow(true);
+  });
 }
 
 void BaseAdManager::LoadRewardedAd(Action on_loaded, Action on_failed) {

@@ -81,7 +81,7 @@ void GoogleAdMobManager::HandleOnInterstitialPaidEvent(const AdValue& value) {
 }
 
 void GoogleAdMobManager::IntersititialLoadDelayTween() {
-  After(*this, 7, [this] {
+  After(*this, kSlowLoadSeconds, [this] {
     if (isInterstitialLoading) ADMediationManager::inst().SetIntersisitalLoadState(EADLoadState::Loading);
   });
 }

@@ -42,7 +42,7 @@ void GoogleAdMobManager::InitializeBannerAds(Action on_loaded) {
   bannerView = Provider<MainAdNetwork>::Get().CreateBanner(adBannerUnitId, {full_width, 0});
   Listen(bannerView->on_loaded, &GoogleAdMobManager::HandleOnBannerAdLoaded);
   Listen(bannerView->on_load_failed, &GoogleAdMobManager::HandleOnBannerAdFailedToLoad);
-  Listen(bannerView->on_clicked, &GoogleAdMobManager::HandleOnAdClicked);
+  Listen(bannerView->on_clicked, &GoogleAdMobManager::HandleOnBannerAdOpened);
   Listen(bannerView->on_paid, &GoogleAdMobManager::HandleOnBannerPaidEvent);
   bannerView->Load();
 }

@@ -23,6 +23,7 @@ class GoogleAdMobManager final : public BaseAdManager {
 
  private:
   static constexpr float kReloadDelay = 3;
+  static constexpr float kSlowLoadSeconds = 7;
 
   template <class... Args>
   void Listen(Signal<Args...>& notice, void (GoogleAdMobManager::*handler)(Args...)) {
@@ -34,6 +35,7 @@ class GoogleAdMobManager final : public BaseAdManager {
 
   void HandleOnBannerAdLoaded();
   void HandleOnBannerAdFailedToLoad(const AdError&);
+  void HandleOnBannerAdOpened() { adClicked = true; }
   void HandleOnBannerPaidEvent(const AdValue& value) { ReportRevenue("Banner", value); }
 
   void ShowInterstitialAd();

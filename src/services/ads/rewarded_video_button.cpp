@@ -1,5 +1,6 @@
 #include "services/ads/rewarded_video_button.h"
 
+#include "engine/platform/application.h"
 #include "engine/scene/input.h"
 #include "frame/kit/kit.h"
 #include "frame/layers/vh_layer.h"
@@ -25,14 +26,18 @@ void RewardedVideoButton::Offer(VHLayer& layer, VideoOffer offer) {
 void RewardedVideoButton::CheckRefreshView() {
   retry_.Cancel();
   if (!layer_ || layer_->m_bIsDismiss || !IsLive() || IsWatching()) return;
-  ADMediationManager& ads = ADMediationManager::inst();
-  const bool is_ready = offer_.is_free || ads.IsRVLoaded();
+  const bool is_ready = offer_.is_free || ADMediationManager::inst().IsRVLoaded();
   ready_->SetActive(is_ready);
   loading_->SetActive(!is_ready);
-  if (is_ready) return;
-  // A timer rather than the failure callback, as a request may get no answer at all.
-  retry_ = After(*this, kRetrySeconds, [this] { CheckRefreshView(); });
-  ads.LoadRV(Guard(*this, [this] { CheckRefreshView(); }), nullptr);
+  if (!is_ready) retry_ = After(*this, offer_.load_delay, [this] { AskForVideo(); });
+}
+
+void RewardedVideoButton::AskForVideo() {
+  ADMediationManager& ads = ADMediationManager::inst();
+  if (ads.IsRVLoaded()) return CheckRefreshView();
+  const Action refresh = Guard(*this, [this] { CheckRefreshView(); });
+  retry_ = After(*this, kRetrySeconds, refresh);  // a request may get no answer at all
+  ads.LoadRV(refresh, refresh);
 }
 
 void RewardedVideoButton::AdItemAction() {
@@ -46,15 +51,21 @@ void RewardedVideoButton::AdItemAction() {
   // Closing the screen now would lose the reward.
   shield_ = layer_->GetNode().AddChild("Watching").Stretch().SetBlocksInput();
   Input::Inst().ClaimBack(*shield_, nullptr);
+  Application::Inst().on_finishing.Add(*shield_, [this] {
+    if (payout_.IsActive()) Reward();
+  });
 }
 
 void RewardedVideoButton::VideoAds_Completed() {
   if (!offer_.event.empty()) FirebaseManager::LogEvent(offer_.event);
-  After(*this, offer_.delay, [this] {
-    EndWatching();
-    const Action on_reward = offer_.on_reward;
-    on_reward();
-  });
+  payout_ = After(*this, offer_.delay, [this] { Reward(); });
+}
+
+void RewardedVideoButton::Reward() {
+  payout_.Cancel();
+  EndWatching();
+  const Action on_reward = offer_.on_reward;
+  on_reward();
 }
 
 void RewardedVideoButton::VideoAds_DidDismiss() {

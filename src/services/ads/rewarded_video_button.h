@@ -20,12 +20,13 @@ struct VideoOffer {
   Action on_dismissed;  // the video was left early or did not show
   // A tap counts only while this holds. The screen's lock is always respected.
   std::function<bool()> is_allowed;
-  float delay = 0.5f;    // from the end of the video to `on_reward`
+  float delay = 0.5f;    // from the end of the video to `on_reward`, unless the game is closed
+  float load_delay = 0;  // before each request for a video
   bool is_free = false;  // a tap gives the reward at once, without a video or an event
 };
 
 // The button behind which every rewarded video lies. While it shows and no video is ready, it wears its
-// loading look and asks for one every few seconds. From the tap until a callback its screen is locked and
+// loading look and keeps asking for one. From the tap until a callback its screen is locked and
 // takes neither taps nor the back key; the callbacks find it unlocked, and die with it.
 //
 //   layer.m_pADBtn = AddVideoButton(dialog, "m_pADBtn", txt::kClaimDouble, {0, -200});
@@ -45,9 +46,11 @@ class RewardedVideoButton : public Component {
   void OnDisable() override { retry_.Cancel(); }
 
   void CheckRefreshView();
+  void AskForVideo();
   void AdItemAction();
   void VideoAds_Completed();
   void VideoAds_DidDismiss();
+  void Reward();
   void EndWatching();
 
   Ref<Button> ready_;
@@ -56,6 +59,7 @@ class RewardedVideoButton : public Component {
   Ref<Node> shield_;
   VideoOffer offer_;
   Timer retry_;
+  Timer payout_;
 };
 
 // `name` and `loading_name` name the nodes of the two looks.

@@ -28,7 +28,11 @@ void Run(const Action& action) {
 }  // namespace
 
 void GooglePayManager::Initiliaze() {
-  if (!IsStoreReady()) Provider<OnlineCore>::Get().Initialize(k_Environment, *this, [this] { Init(); });
+  if (!IsStoreReady()) InitializeGameService();
+}
+
+void GooglePayManager::InitializeGameService() {
+  Provider<OnlineCore>::Get().Initialize(k_Environment, *this, [this] { OnSuccess(); });
 }
 
 void GooglePayManager::Init() {
@@ -58,16 +62,17 @@ void GooglePayManager::PayNew(const std::string& product_id, const Object& owner
 }
 
 PurchaseProcessingResult GooglePayManager::ProcessPurchase(const StorePurchase& purchase) {
-  const bool was_asked_for = bIsPaying && purchase.product_id == requested_product_ &&
-                             !granted_transactions_.contains(purchase.transaction_id);
-  if (!was_asked_for) {
-    if (bIsRestore && purchase.product_id == products::kRemoveAds.m_Id) RestoreSuccess();
+  if (granted_transactions_.contains(purchase.transaction_id)) return PurchaseProcessingResult::kComplete;
+  const bool was_asked_for = bIsPaying && purchase.product_id == requested_product_;
+  if (was_asked_for) {
+    bIsPaying = false;
+  } else if (bIsRestore) {
+    if (purchase.product_id == products::kRemoveAds.m_Id) RestoreSuccess();
     return PurchaseProcessingResult::kComplete;
   }
+  // With nobody to grant the goods, the store must go on owing them.
+  if (!was_asked_for || !requester_.IsAlive()) return PurchaseProcessingResult::kPending;
 
-  bIsPaying = false;
-  // Nobody is left to grant the goods, so the store must go on owing them.
-  if (!requester_.IsAlive()) return PurchaseProcessingResult::kPending;
   granted_transactions_.insert(purchase.transaction_id);
   Run(std::exchange(PaySuccessCall, nullptr));
   UserData::Instance().SaveData();

@@ -41,6 +41,8 @@ class GooglePayManager : public Singleton<GooglePayManager>, public StoreListene
   bool bIsPaying = false;
 
  private:
+  void InitializeGameService();
+  void OnSuccess() { Init(); }  // also when the services' core failed
   void Init();
   void RestoreSuccess();
   void OnRestoreCompleted(bool restored);

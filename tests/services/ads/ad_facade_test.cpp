@@ -96,6 +96,19 @@ TEST_F(AdFacade, AnInterstitialThatFailsToShowLeavesNothingShowing) {
   }
 }
 
+TEST_F(AdFacade, AVideoAskedForDuringAnInterstitialFailsOnceAndKeeps) {
+  StartAndLoad();
+  SetWins(3);
+  Ads().ShowInterstitial();
+  ShowVideo();
+  Wait(2);
+  EXPECT_EQ(std::pair(rewards, failures), std::pair(0, 1));
+  CloseInterstitial();
+  ShowVideo();
+  Wait(6);
+  EXPECT_EQ(std::pair(rewards, failures), std::pair(1, 1));
+}
+
 TEST_F(AdFacade, TheNetworkServesWhenTheInHouseLibraryThrows) {
   StartAndLoad();
   SetWins(3);
@@ -104,7 +117,10 @@ TEST_F(AdFacade, TheNetworkServesWhenTheInHouseLibraryThrows) {
 }
 
 TEST_F(AdFacade, ABlockedDeviceSeesNothingAndHearsNothing) {
-  StartAndLoad([] { Device::Inst().model = "moto e(7)"; });
+  StartAndLoad([] {
+    Device::Inst().model = "moto e(7)";
+    Ads().Init();  // the logo waits for a start that has begun, but not for this one
+  });
   SetWins(3);
   Ads().LoadRV([this] { ++rewards; }, [this] { ++failures; });
   Ads().ShowInterstitial([this] { ++failures; });

@@ -18,7 +18,11 @@ class RewardedVideo : public AdsTest, public testing::WithParamInterface<const c
     layer = CommonUIRoot().AddChild("OfferLayer").Stretch().Add<VHLayer>();
     AddVideoButton(*layer, "Video", "Double", {0, 0})
         .Offer(*layer, {.event = "Test_VideoCompleted",
-                        .on_reward = [this] { ++rewards; },
+                        .on_reward =
+                            [this] {
+                              ++rewards;
+                              UserData::Instance().AddGold(100);
+                            },
                         .on_dismissed = [this] { ++failures; },
                         .is_free = is_free});
   }
@@ -57,6 +61,24 @@ TEST_P(RewardedVideo, NothingBetweenTheTapAndTheRewardLosesIt) {
   Wait(1);
   EXPECT_EQ(rewards, 1);
   EXPECT_FALSE(IsShowing("QuitGameLayer"));
+}
+
+TEST_P(RewardedVideo, ClosingTheGameKeepsTheRewardOfAFinishedVideoOnly) {
+  const struct {
+    double seconds_after_video;
+    int gold;
+  } kEndings[] = {{-1, 0}, {0, 100}, {0.35, 100}, {1, 100}};
+  for (const auto& ending : kEndings) {
+    StartAndLoad([] { UserData::Instance().m_pSolitaireMainData->m_nGoldNum = 0; });
+    OpenOffer();
+    Tap(kButton);
+    if (ending.seconds_after_video >= 0) WaitForGone("VideoSheet");
+    if (ending.seconds_after_video > 0) Wait(ending.seconds_after_video);
+    Restart();
+    WaitAtHome();
+    EXPECT_EQ(UserData::Instance().GetGoldNum(), ending.gold) << ending.seconds_after_video;
+    Stop();
+  }
 }
 
 TEST_P(RewardedVideo, AFailedShowIsReportedOnceAndDoesNotStopLaterAds) {
@@ -136,6 +158,16 @@ TEST_F(Waterfall, RunsOutAfterItsLastRowAndStartsAgainFromTheTop) {
   ASSERT_TRUE(ShowVideo());
   WaitFor("VideoSheet");
   EXPECT_TRUE(ShowsText("network Y"));
+}
+
+TEST_F(Waterfall, ABannerThatLoadedLateShowsOnTheNextScreenAndCoversNoButton) {
+  StartAndLoad();
+  Tap("HomeLayer/m_pStartBtn");
+  WaitAtTable();
+  EXPECT_TRUE(IsShowing("AdBanner"));
+  Tap("GameLayer/m_pHint");
+  Tap("GameLayer/m_pBtn_Help");
+  WaitFor("HowToPlayLayer");
 }
 
 TEST_F(Waterfall, PassesOverEmptyRowsAndUnusableSlotNumbers) {

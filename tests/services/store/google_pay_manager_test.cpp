@@ -44,7 +44,7 @@ TEST_F(PayTest, ARequestThatCannotStartFailsAtOnce) {
 TEST_F(PayTest, GoodsAreGrantedOnceAndOnlyForTheProductAskedFor) {
   Store().OnInitialized({});
   Ask(kGold);
-  Store().ProcessPurchase({kNoAds, "1"});
+  EXPECT_EQ(Store().ProcessPurchase({kNoAds, "1"}), PurchaseProcessingResult::kPending);
   EXPECT_EQ(Player().GetGoldNum(), 0);
   EXPECT_FALSE(Player().GetADIsRemoved());
 

@@ -42,15 +42,16 @@ class InHouseAd : public Object {
 // An ad that is loaded by its unit id alone.
 template <class Client>
 struct PlainInHouseAd : InHouseAd {
-  explicit PlainInHouseAd(std::string unit_id) : InHouseAd(std::move(unit_id), std::make_unique<Client>()) {}
+  explicit PlainInHouseAd(std::string unit_id) : InHouseAd(std::move(unit_id), GetINativeAdsClient()) {}
+  static std::unique_ptr<Client> GetINativeAdsClient() { return std::make_unique<Client>(); }
   void LoadAd() { Load(); }
 };
 
 // An ad that is loaded for a group of users.
 template <class Client>
 struct GroupedInHouseAd : InHouseAd {
-  explicit GroupedInHouseAd(std::string unit_id)
-      : InHouseAd(std::move(unit_id), std::make_unique<Client>()) {}
+  explicit GroupedInHouseAd(std::string unit_id) : InHouseAd(std::move(unit_id), GetIAdsClient()) {}
+  static std::unique_ptr<Client> GetIAdsClient() { return std::make_unique<Client>(); }
   void LoadAd(const std::string& bundleKey, const std::string& userGroupKey,
               const std::string& userGroupValue) {
     Load({bundleKey, userGroupKey, userGroupValue});

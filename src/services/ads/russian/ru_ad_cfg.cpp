@@ -35,6 +35,10 @@ std::vector<RUADConfigData> Waterfall(std::span<const Placement> placements, con
   return rows;
 }
 
+const RUADConfigData* RowAt(const std::vector<RUADConfigData>& rows, int index) {
+  return index < std::ssize(rows) ? &rows[index] : nullptr;
+}
+
 }  // namespace
 
 RUADCfg::RUADCfg()
@@ -42,9 +46,12 @@ RUADCfg::RUADCfg()
       m_pAllRURVCfg(Waterfall(kFullScreen, "ads.ru_rewarded_ids")),
       m_pAllRUBannerCfg(Waterfall(kBanner, "ads.ru_banner_ids")) {}
 
-const RUADConfigData* RUADCfg::GetDataByIndex(RUAdType type, int index) const {
-  const auto& rows = type == RUAdType::Interstitial ? m_pAllRUIntersitialCfg
-                     : type == RUAdType::Rewarded   ? m_pAllRURVCfg
-                                                    : m_pAllRUBannerCfg;
-  return index < std::ssize(rows) ? &rows[index] : nullptr;
+const RUADConfigData* RUADCfg::GetInterstitialDataByIndex(int index) const {
+  return RowAt(m_pAllRUIntersitialCfg, index);
+}
+
+const RUADConfigData* RUADCfg::GetRewardedDataByIndex(int index) const { return RowAt(m_pAllRURVCfg, index); }
+
+const RUADConfigData* RUADCfg::GetBannerDataByIndex(int index) const {
+  return RowAt(m_pAllRUBannerCfg, index);
 }

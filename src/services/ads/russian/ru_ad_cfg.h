@@ -20,8 +20,10 @@ class RUADCfg : public Singleton<RUADCfg> {
  public:
   RUADCfg();
 
-  // Null past the end.
-  const RUADConfigData* GetDataByIndex(RUAdType type, int index) const;
+  // Each gives null past the end.
+  const RUADConfigData* GetInterstitialDataByIndex(int index) const;
+  const RUADConfigData* GetRewardedDataByIndex(int index) const;
+  const RUADConfigData* GetBannerDataByIndex(int index) const;
 
  private:
   std::vector<RUADConfigData> m_pAllRUIntersitialCfg;

@@ -1,6 +1,7 @@
 #include "services/ads/russian/ru_ad_manager.h"
 
 #include "engine/motion/timer.h"
+#include "services/ads/ad_mediation_manager.h"
 
 using enum RUAdType;
 
@@ -8,6 +9,13 @@ namespace {
 
 constexpr float kNextRowDelay = 0.1f;
 constexpr float kCallbackDelay = 0.2f;
+
+const RUADConfigData* RowOf(RUAdType type, int index) {
+  const RUADCfg& waterfalls = RUADCfg::Inst();
+  if (type == Banner) return waterfalls.GetBannerDataByIndex(index);
+  return type == Rewarded ? waterfalls.GetRewardedDataByIndex(index)
+                          : waterfalls.GetInterstitialDataByIndex(index);
+}
 
 }  // namespace
 
@@ -28,9 +36,8 @@ int& RUADManager::CursorOf(RUAdType type) {
 
 void RUADManager::Prepare(RUAdType type) {
   if (Initialize() || !my_target_.IsIdle(type) || !yandex_.IsIdle(type)) return;
-  const RUADCfg& waterfalls = RUADCfg::Inst();
-  if (!waterfalls.GetDataByIndex(type, CursorOf(type))) ResetIdIndex(type);
-  const RUADConfigData& row = *waterfalls.GetDataByIndex(type, CursorOf(type));
+  if (!RowOf(type, CursorOf(type))) ResetIdIndex(type);
+  const RUADConfigData& row = *RowOf(type, CursorOf(type));
   if (row.networkName == "Yandex") return yandex_.Prepare(type, row.ID);
   my_target_.Prepare(type, row.ID);
 }
@@ -40,17 +47,20 @@ void RUADManager::AddIdIndex(RUAdType type) {
 }
 
 void RUADManager::SelfAddIdIndex(RUAdType type) {
-  if (RUADCfg::Inst().GetDataByIndex(type, ++CursorOf(type))) return Prepare(type);
+  if (RowOf(type, ++CursorOf(type))) return Prepare(type);
   if (type == Rewarded) LoadRewardFailed();
 }
 
 void RUADManager::InitializeBannerAds(Action on_loaded) {
   BaseAdManager::InitializeBannerAds(std::move(on_loaded));
-  Prepare(Banner);
+  PrepareBannerAds();
 }
 
+// A request made before now showed nothing, so the facade must pass on the next one.
+void RUADManager::LoadBannerSuccess() { ADMediationManager::inst().isBannerShow = false; }
+
 void RUADManager::ShowBanner() {
-  if (!my_target_.ShowBanner() && !yandex_.ShowBanner()) Prepare(Banner);
+  if (!my_target_.ShowBanner() && !yandex_.ShowBanner()) PrepareBannerAds();
 }
 
 void RUADManager::HideBanner() {
@@ -61,13 +71,13 @@ void RUADManager::HideBanner() {
 void RUADManager::ShowInterstitial(Action on_closed) {
   BaseAdManager::ShowInterstitial(std::move(on_closed));
   interstitialLoaded = false;
-  if (!my_target_.ShowInterstitialAd() && !yandex_.ShowInterstitialAd()) return Prepare(Interstitial);
+  if (!my_target_.ShowInterstitialAd() && !yandex_.ShowInterstitialAd()) return PrepareInterstitialAds();
   isADShowing = true;
 }
 
 void RUADManager::LoadRewardedAd(Action on_loaded, Action on_failed) {
   BaseAdManager::LoadRewardedAd(std::move(on_loaded), std::move(on_failed));
-  Prepare(Rewarded);
+  PrepareVideoAds();
 }
 
 void RUADManager::EndRewardedLoad(bool loaded) {
@@ -85,10 +95,11 @@ void RUADManager::ShowRewardedAd(Action on_reward, Action on_failed) {
   isADShowing = true;
   if (my_target_.ShowRewardedAd() || yandex_.ShowRewardedAd()) return;
   ShowRewardFailed();
-  Prepare(Rewarded);
+  PrepareVideoAds();
 }
 
 void RUADManager::EndRewardedShow(bool rewarded) {
   isADShowing = false;
+  isGetReward = rewarded;
   After(*this, kCallbackDelay, [this, rewarded] { SettleRewardedShow(rewarded); });
 }

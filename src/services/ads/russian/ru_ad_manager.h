@@ -12,7 +12,7 @@ class RUADManager final : public BaseAdManager {
   void ShowBanner() override;
   void HideBanner() override;
   float GetBannerHeight() const override { return 300; }
-  void LoadInterstitial() override { Prepare(RUAdType::Interstitial); }
+  void LoadInterstitial() override { PrepareInterstitialAds(); }
   void ShowInterstitial(Action on_closed) override;
   void LoadRewardedAd(Action on_loaded, Action on_failed) override;
   bool IsRewardedAdReady() const override { return VideoIsCache(); }
@@ -24,6 +24,7 @@ class RUADManager final : public BaseAdManager {
   // What the helpers report.
   void AddIdIndex(RUAdType type);  // a load failed
   void ResetIdIndex(RUAdType type) { CursorOf(type) = 0; }
+  void LoadBannerSuccess();
   void LoadInterstitialSuccess() { interstitialLoaded = true; }
   void LoadRewardSuccess() { EndRewardedLoad(true); }
   void ShowRewardSuccess() { EndRewardedShow(true); }
@@ -34,6 +35,9 @@ class RUADManager final : public BaseAdManager {
   bool Holds(RUAdType type) const { return my_target_.Holds(type) || yandex_.Holds(type); }
   int& CursorOf(RUAdType type);
   void Prepare(RUAdType type);
+  void PrepareInterstitialAds() { Prepare(RUAdType::Interstitial); }
+  void PrepareVideoAds() { Prepare(RUAdType::Rewarded); }
+  void PrepareBannerAds() { Prepare(RUAdType::Banner); }
   void SelfAddIdIndex(RUAdType type);
   void LoadRewardFailed() { EndRewardedLoad(false); }
   void EndRewardedLoad(bool loaded);

@@ -40,7 +40,7 @@ void VHAdHelper::OnLoaded(RUAdType type) {
   switch (type) {
     case Interstitial: return parent.LoadInterstitialSuccess();
     case Rewarded: return parent.LoadRewardSuccess();
-    case Banner: return PlaceBanner(*_banner);
+    case Banner: PlaceBanner(*_banner); return parent.LoadBannerSuccess();
   }
 }
 
