@@ -18,6 +18,7 @@
 #include "home/themes/theme_layer.h"
 #include "services/account/templates.h"
 #include "services/store/templates.h"
+#include "events/pinata/layouts.h"
 
 // A line a feature.
 void RegisterTemplates() {
@@ -30,6 +31,7 @@ void RegisterTemplates() {
   RegisterThemeTemplates();
   RegisterFishTemplates();
   RegisterWheelTemplates();
+  RegisterPinataTemplates();
   RegisterGamePopupTemplates();
   RegisterHomeDialogTemplates();
   RegisterSettingsTemplates();

@@ -6,6 +6,7 @@
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "frame/save/vh_save_data.h"
+#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ Event EventIn(EActivityLoopType slot) {
     case ETreasureDig:
       return {ActivityTreasureDigMananger::Inst().IsMarkedOpen(), &ActivityTreasureDigMananger::Inst()};
 
-    case EPinata: return {};
+    case EPinata: return {ActivityPinataManager::Inst().IsMarkedOpen(), &ActivityPinataManager::Inst()};
 
     case MergeCinderella: return {.marked_open = MergeData::Instance().m_nIsOpen};
   }
@@ -56,6 +57,7 @@ void ActivityLoopData::PreNextActivity() {
 void ActivityLoopManager::Initialize() {
   m_pActivityLoopData = VHSaveData::Inst().LoadOrNew<ActivityLoopData>(VHSaveDataType::ActivityLoop);
   ActivityTreasureDigMananger::Inst().Initialize();
+  ActivityPinataManager::Inst().Initialize();
   AgreeWithEvents();
 }
 
@@ -72,6 +74,7 @@ void ActivityLoopManager::AgreeWithEvents() {
 
 void ActivityLoopManager::SaveData() {
   VHSaveData::Inst().SaveData(VHSaveDataType::ActivityLoop, m_pActivityLoopData);
+  ActivityPinataManager::Inst().SaveData();
   ActivityTreasureDigMananger::Inst().SaveData();
   MergeData::Instance().SaveData();
 }

@@ -20,6 +20,7 @@
 #include "game/table/card_layer.h"
 #include "home/challenge/challenge_manager.h"
 #include "services/ads/ad_mediation_manager.h"
+#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void CompleteLevelInEvents() {
   if (ActivityTurntableManager::Inst().IsActivityOpen()) ActivityTurntableManager::Inst().CompleteLevel();
   if (ActivityTreasureDigMananger::Inst().IsActivityOpen())
     ActivityTreasureDigMananger::Inst().CompleteLevel();
+  if (ActivityPinataManager::Inst().IsActivityOpen()) ActivityPinataManager::Inst().CompleteLevel();
   if (MergeData::IsActivityOpen()) MergeData::Instance().CompleteLevel();
 }
 

@@ -17,6 +17,8 @@
 #include "home/themes/theme_layer_manager.h"
 #include "services/ads/rewarded_video_button.h"
 #include "services/analytics/firebase_manager.h"
+#include "events/pinata/activity_pinata_manager.h"
+#include "events/pinata/layouts.h"
 
 namespace {
 
@@ -112,6 +114,9 @@ Routine GameOverLayer::Celebrate() {
 // A line an event, for those that this win has fed.
 void GameOverLayer::ShowEventBadges() {
   if (ActivityTurntableManager::Inst().m_bIsShowGetProp) ShowEventBadge("m_pTurntableGet", kWheelBadge);
+  if (ActivityPinataManager::Inst().m_bIsShowGetProp) {
+    ShowEventBadge("m_pPinataGet", kPinataStickSprite, ActivityPinataManager::SticksOfThisHand());
+  }
   if (MergeData::Instance().IsShowGetPropAni()) {
     ShowEventBadge("m_pCinderellaGet", merge_art::Currency(), MergeData::CurrencyOfThisHand());
   }

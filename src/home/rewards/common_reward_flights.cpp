@@ -13,6 +13,7 @@
 #include "frame/tools/ui_tool.h"
 #include "home/rewards/common_reward_layer.h"
 #include "home/rewards/reward_manager.h"
+#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 
@@ -130,5 +131,6 @@ void CommonRewardLayer::AddCounting(EPropID kind, Text& counter, int held, float
 }
 
 Vec2 CommonRewardLayer::WorldTargetOf(EPropID kind) const {
+  if (kind == EPropID::PinataStick) return ActivityPinataManager::Inst().m_pPinataIconPos;
   return (kind == EPropID::MagicStick ? m_pMagicStick : m_pGold)->WorldPosition();
 }

@@ -73,6 +73,10 @@ void RewardManager::GrantOwedRewards() {
 
 void RewardManager::Pay(RewardList rewards, ERewardType type, ERewardSource source) {
   ObtainsRewards(std::move(rewards), type, source);
+  OpenRewardScreen();
+}
+
+void RewardManager::OpenRewardScreen() {
   // The stack drops a request while another screen loads, or the last reward screen is still closing.
   const auto open = [this] {
     LayerManagement::Instance().ShowLayer(ELayerName::CommonRewardLayer, *this,

@@ -17,11 +17,13 @@ class RewardManager : public Singleton<RewardManager> {
   // At start-up, once the player's data and the themes are loaded.
   void GrantOwedRewards();
 
-  // ObtainsRewards, and the reward screen as soon as the stack can open it.
+  // ObtainsRewards, then OpenRewardScreen.
   void Pay(RewardList rewards, ERewardType type, ERewardSource source = ERewardSource::None);
   // Saves every record along with the debt, so mark the reward as given in your own record first.
   // A list that was still waiting is granted.
   void ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source = ERewardSource::None);
+  // As soon as the stack can open it.
+  void OpenRewardScreen();
   // Grants gold, magic sticks and backgrounds, and empties the list. Other kinds are the giver's to grant.
   void AddAllReward(bool is_double);
   // Empties the list, for a giver that pays it in its own way within this frame.

@@ -31,6 +31,7 @@ void HomeLayer::RegisterEvents() {
   EventManager::Register(VHEventType::ThemeGameBgRedRefresh, *this, &HomeLayer::RefreshThemeBtnState);
   EventManager::Register(VHEventType::ActivityOneAndOneClosed, *this, &HomeLayer::RefreshOneAndOneState);
   RegisterTravelEvents();
+  EventManager::Register(VHEventType::OnActivityPinataClosed, *this, &HomeLayer::RefreshPinataActivityState);
   RegisterButtons();
 }
 
@@ -44,6 +45,7 @@ void HomeLayer::OnShow() {
   m_pChallengeBtn->SetActive(ChallengeManager::Inst().ChallengeHasOpen());
   RefreshVayrenActivityState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
+  RefreshPinataActivityState();
   m_pTurntableBtn->SetActive(ActivityTurntableManager::Inst().IsActivityOpen());
   m_pTurntableIcon->RefreshIcon();
   RefreshThemeBtnState();

@@ -5,6 +5,7 @@
 #include "frame/layers/vh_layer.h"
 
 class ActivityCinderellaIcon;
+class ActivityPinataIcon;
 class ActivityTurntableIcon;
 class Atlas;
 class BtnHelp;
@@ -54,6 +55,7 @@ class HomeLayer : public VHLayer {
   Ref<Button> m_pTreasureDigBtn;
 
   Ref<Button> m_pPinataBtn;
+  Ref<ActivityPinataIcon> m_pPinataIcon;
   Ref<Button> m_pPinataGiftBtn;
 
   Ref<Button> m_pBtn_Cinderella;
@@ -104,6 +106,9 @@ class HomeLayer : public VHLayer {
   void RefreshOneAndOneState(bool is_open);
   void OnClickCinderellaGiftBtn();
   bool SettleMergeBoard();
+  void RefreshPinataActivityState();
+  void OnClickPinataGiftBtn();
+  bool OpenPinata();
 
   // The travel series.
   void RegisterTravelEvents();

@@ -21,6 +21,7 @@ void HomeLayer::RegisterButtons() {
   OnTapOpen(m_pActivityVayrenBtn, ELayerName::ActivityVayrenMainLayer);
   OnTapOpen(m_pTurntableBtn, ELayerName::ActivityTurntableLayer);
   OnTapOpen(m_pPinataBtn, ELayerName::ActivityPinataLayer);
+  OnTap(m_pPinataGiftBtn, [this] { OnClickPinataGiftBtn(); });
   OnTapOpen(m_pBtn_Cinderella, ELayerName::MergeActivityLayer);
   OnTap(m_pCinderellaGiftBtn, [this] { OnClickCinderellaGiftBtn(); });
 }

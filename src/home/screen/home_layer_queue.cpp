@@ -16,6 +16,8 @@
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
 #include "services/ads/ad_mediation_manager.h"
+#include "events/pinata/activity_pinata_manager.h"
+#include "events/pinata/activity_pinata_icons.h"
 
 namespace {
 
@@ -67,6 +69,10 @@ Routine HomeLayer::DoNextCoroutine() {
 // All at once. True when any plays.
 bool HomeLayer::PlayIconGains() {
   bool played = false;
+  if (ActivityPinataManager::Inst().m_bIsShowGetProp) {
+    m_pPinataIcon->PlayCompleteAnim();
+    played = true;
+  }
   if (MergeData::Instance().IsShowGetPropAni()) {
     m_pCinderellaIcon->PlayCompleteAnim();
     played = true;
@@ -85,6 +91,7 @@ bool HomeLayer::OpenNextPopUp() {
   if (OpenTravelAnnouncement()) return true;
   UnlockChallenge();
   if (OpenTravelMap()) return true;
+  if (OpenPinata()) return true;
   if (OpenRatingPrompt()) return true;
   if (ReturnToCalendar()) return true;
   return StartNextEvent();

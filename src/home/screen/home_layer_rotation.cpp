@@ -1,11 +1,13 @@
 // The rotating events' buttons, and their steps in the pop-up queue.
 
 #include "engine/motion/tweens.h"
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "events/merge/merge_data.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/layers/layer_management.h"
 #include "home/screen/home_layer.h"
+#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 
@@ -22,7 +24,11 @@ bool HomeLayer::StartNextEvent() {
   switch (rotation.GetActivityLoopIndex()) {
     case EActivityLoopType::ETreasureDig: break;
 
-    case EActivityLoopType::EPinata: break;
+    case EActivityLoopType::EPinata:
+      ActivityPinataManager::Inst().StartNewActivity();
+      PopIn(*m_pPinataBtn);
+      PopIn(*m_pPinataGiftBtn);
+      break;
 
     case EActivityLoopType::MergeCinderella:
       MergeData::StartNewActivity();
@@ -53,4 +59,28 @@ bool HomeLayer::SettleMergeBoard() {
   if (MergeData::IsActivityOpen()) return false;
   RefreshMergeActivityState();
   return MergeData::Instance().m_bIsNeedShowReward && MergeData::Instance().MergeActivityEnd();
+}
+
+void HomeLayer::RefreshPinataActivityState() {
+  ActivityPinataManager& party = ActivityPinataManager::Inst();
+  const bool is_open = party.IsActivityOpen();
+  m_pPinataBtn->SetActive(is_open);
+  m_pPinataGiftBtn->SetActive(is_open && party.IsCanBuyGift());
+}
+
+void HomeLayer::OnClickPinataGiftBtn() {
+  ActivityPinataManager& party = ActivityPinataManager::Inst();
+  if (!party.IsCanBuyGift()) return;
+  party.giftLayerFromHome = true;
+  party.m_pPinataIconPos = m_pPinataBtn->GetNode().WorldPosition();
+  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataGiftLayer);
+}
+
+// Once an event, when the first piñata can be hit.
+bool HomeLayer::OpenPinata() {
+  ActivityPinataManager& party = ActivityPinataManager::Inst();
+  if (!party.IsActivityOpen() || !party.IsCanHitPinata() || party.IsHasFirstShow()) return false;
+  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataLayer);
+  party.SetFirstShow();
+  return true;
 }

@@ -14,6 +14,8 @@
 #include "home/counters/layouts.h"
 #include "home/screen/home_icon.h"
 #include "home/screen/home_layer.h"
+#include "events/pinata/layouts.h"
+#include "events/pinata/activity_pinata_icons.h"
 
 namespace {
 
@@ -66,7 +68,9 @@ void AddEventsAndOffers(HomeLayer& layer, kit::Panel column) {
   layer.m_pTreasureDigBtn = FeatureButton(column, "m_pTreasureDigBtn");
 
   layer.m_pPinataBtn = FeatureButton(column, "m_pPinataBtn");
+  layer.m_pPinataIcon = AddPinataIcon(*layer.m_pPinataBtn);
   layer.m_pPinataGiftBtn = FeatureButton(column, "m_pPinataGiftBtn");
+  AddPinataGiftIcon(*layer.m_pPinataGiftBtn);
 
   layer.m_pBtn_RemoveAD = FeatureButton(column, "m_pBtn_RemoveAD");
   home_icon::Medallion(*layer.m_pBtn_RemoveAD, kit::kAmber).Picture("Icon", "no_ads", {0, 0, 104});

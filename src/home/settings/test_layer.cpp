@@ -10,6 +10,7 @@
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
+#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 
@@ -29,10 +30,12 @@ void AddWins(EDrawType mode, int wins) {
 void AddEventProgress(int amount) {
   ActivityTurntableManager::Inst().GMAddFinishLevel(amount);
   ActivityTreasureDigMananger::Inst().GMAddProp(amount);
+  ActivityPinataManager::Inst().GMAddProp(amount);
   MergeData::Instance().AddActivityMonetaryNum(amount);
 }
 
 void CloseRunningEvent() {
+  if (ActivityPinataManager::Inst().IsActivityOpen()) return ActivityPinataManager::Inst().CloseActivity();
   if (ActivityTreasureDigMananger::Inst().IsActivityOpen())
     return ActivityTreasureDigMananger::Inst().CloseActivity();
   if (MergeData::IsActivityOpen()) return MergeData::Instance().CloseActivity();

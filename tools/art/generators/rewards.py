@@ -10,8 +10,8 @@ SMALL = 72
 PINK = "#ff6fb5"
 
 
-def pinata_stick():
-    """A bat wound with paper ribbons, 128 units square."""
+def party_bat():
+    """A bat wound with paper ribbons, upright about the origin and 128 units long."""
     outline = "M-13-52A13 13 0 0 1 13-52C13-20 6 10 5.5 54H-5.5C-6 10-13-20-13-52Z"
     colors = (PINK, AMBER.light, BLUE.light, GREEN.light, RED.light, PURPLE.light)
     ribbons = "".join(path(f"M-16 {-66 + i * 15}l32-9v15.5l-32 9Z", color) for i, color in enumerate(colors))
@@ -20,9 +20,12 @@ def pinata_stick():
     tassels = stroke("M4 22Q22 16 26 34", PINK, 4) + stroke("M4 22Q14 30 14 44", BLUE.light, 4)
     fittings = gilt(rect, -9.5, 17, 19, 9, r=4) + gilt(ellipse, 0, 56, 10, 6.5)
     glint = stroke("M-7-54Q-7-40-5-26", WHITE, 3, opacity=0.75)
-    body = tassels + bat + path(outline, "none", stroke=WOOD.dark, stroke_width=2.5) + glint + fittings
+    return tassels + bat + path(outline, "none", stroke=WOOD.dark, stroke_width=2.5) + glint + fittings
+
+
+def pinata_stick():
     confetti = sparkle(34, 32, 12, GOLD.light) + sparkle(106, 82, 9, "#8fe3ff") + sparkle(58, 14, 6, PINK)
-    return at(64, 64, body, rotate=40) + confetti
+    return at(64, 64, party_bat(), rotate=40) + confetti
 
 
 def generate(out):

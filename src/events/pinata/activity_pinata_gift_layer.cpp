@@ -1,0 +1,46 @@
+#include "events/pinata/activity_pinata_gift_layer.h"
+
+#include "engine/platform/log.h"
+#include "engine/ui/text.h"
+#include "events/pinata/activity_pinata_manager.h"
+#include "frame/layers/layer_management.h"
+#include "frame/text/game_text.h"
+#include "frame/vh_const_data.h"
+#include "home/rewards/reward_manager.h"
+#include "services/store/google_pay_manager.h"
+
+using VHConstData::PinataGiftStickNum;
+
+void ActivityPinataGiftLayer::RegisterEvents() {
+  PinataScreen::RegisterEvents();
+  OnTap(m_pBuyBtn, &ActivityPinataGiftLayer::OnClickBuyBtn);
+  OnTap(m_pCloseBtn, &ActivityPinataGiftLayer::OnClickCloseBtn);
+}
+
+void ActivityPinataGiftLayer::OnShow() { m_pStickCount->SetNumber(PinataGiftStickNum); }
+
+void ActivityPinataGiftLayer::OnClickBuyBtn() {
+  GooglePayManager::Inst().PayNew(
+      ActivityPinataManager::PinataGiftId, *this, [this] { OnPaySuccess(); }, [this] { OnPayFailed(); });
+}
+
+void ActivityPinataGiftLayer::OnPaySuccess() {
+  Log::Info("支付成功！");
+  ActivityPinataManager::Inst().BuyPinataStick(PinataGiftStickNum);
+  RewardManager::Inst().Pay({{EPropID::PinataStick, PinataGiftStickNum}}, ERewardType::Buy);
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+  LayerDismiss();
+}
+
+void ActivityPinataGiftLayer::OnPayFailed() {
+  LayerManagement::Instance().ShowTips(GameText::Get(txt::kPurchaseFailed));
+  Log::Info("支付失败！");
+}
+
+void ActivityPinataGiftLayer::OnClickCloseBtn() {
+  if (ActivityPinataManager::Inst().giftLayerFromHome) return LayerDismiss();
+  // The player was on the way out of the piñata screen.
+  ReturnHomeLayer();
+}
+
+void ActivityPinataGiftLayer::ReturnHomeLayer() { EventManager::Dispatch(VHEventType::ShowHomeLayer); }

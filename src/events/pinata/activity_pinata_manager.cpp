@@ -1,0 +1,139 @@
+#include "events/pinata/activity_pinata_manager.h"
+
+#include "engine/core/strings.h"
+#include "events/rotation/activity_loop_manager.h"
+#include "frame/events/event_manager.h"
+#include "frame/player/user_data.h"
+#include "frame/save/vh_save_data.h"
+#include "frame/text/vh_core.h"
+#include "frame/vh_const_data.h"
+
+namespace {
+
+// Position, sticks needed, gold, magic sticks.
+constexpr std::string_view m_pAllRewardList[ActivityPinataManager::kPinataCount] = {
+    "1|20|200|1",
+    "2|60|700|1",
+    "3|120|1200|2",
+};
+
+}  // namespace
+
+void ActivityPinataManager::InitReward() {
+  for (const std::string_view row : m_pAllRewardList) {
+    const auto fields = Split(row, '|');
+    const auto number = [&](int field) { return ParseInt(fields[field]).value(); };
+    m_pAllRewardInfoList.push_back({number(0), number(1), number(2), number(3)});
+  }
+}
+
+void ActivityPinataManager::Initialize() {
+  m_pActivityData = VHSaveData::Inst().LoadOrNew<ActivityPinataData>(VHSaveDataType::ActivityPinata);
+  RefreshTargetIndex();
+}
+
+void ActivityPinataManager::SaveData() const {
+  VHSaveData::Inst().SaveData(VHSaveDataType::ActivityPinata, m_pActivityData);
+}
+
+void ActivityPinataManager::StartNewActivity() {
+  if (!m_pActivityData) m_pActivityData = std::make_unique<ActivityPinataData>();
+  m_pActivityData->StartActivity();
+  ActivityLoopManager::Inst().StartOneActivity();
+}
+
+bool ActivityPinataManager::IsActivityOpen() {
+  if (CheckActivityIsOpen()) return true;
+  CloseActivity();
+  return false;
+}
+
+bool ActivityPinataManager::CheckActivityIsOpen() const {
+  // The flag counts too, or a clock that is set back would reopen a closed event.
+  return IsMarkedOpen() && m_pActivityData->IsOpen() &&
+         !HasFinishedPinata();
+}
+
+void ActivityPinataManager::CloseActivity() {
+  if (!IsMarkedOpen()) return;
+  m_pActivityData->CompleteActivity();
+  ActivityLoopManager::Inst().CloseOneActivity();
+  EventManager::Dispatch(VHEventType::OnActivityPinataClosed);
+}
+
+std::string ActivityPinataManager::GetCDTimeStr() {
+  if (!m_pActivityData) return {};
+  std::string left = VHCore::GetCDTimeStr(m_pActivityData->m_pStartTime, m_pActivityData->m_pEndTime);
+  if (left.empty() && !CheckActivityIsOpen()) CloseActivity();
+  return left;
+}
+
+void ActivityPinataManager::LoopActivitySetNextOpenCardLevel(int cardLevel) {
+  if (m_pActivityData) m_pActivityData->SetNextOpenCardLevel(cardLevel);
+}
+
+int ActivityPinataManager::SticksOfThisHand() {
+  return UserData::Instance().Get3CardPattern() ? VHConstData::PinataGetWoodenStickDraw3
+                                                : VHConstData::PinataGetWoodenStickDraw1;
+}
+
+void ActivityPinataManager::CompleteLevel() {
+  if (m_pActivityData) {
+    if (DateTime::Now() > m_pActivityData->m_pEndTime || GetPropNum() >= GetMaxPropNum()) return;
+    AddSticks(SticksOfThisHand());
+    m_bIsShowGetProp = true;
+    EventManager::Dispatch(VHEventType::OnActivityPinataPropChange);
+  }
+  ActivityLoopManager::Inst().SaveData();
+}
+
+void ActivityPinataManager::BuyPinataStick(int num) {
+  if (!m_pActivityData) return;
+  AddSticks(num);
+  m_pActivityData->BuyGift();
+  ActivityLoopManager::Inst().SaveData();
+  EventManager::Dispatch(VHEventType::OnActivityPinataPropChange);
+}
+
+void ActivityPinataManager::GMAddProp(int count) {
+  if (m_pActivityData) AddSticks(count);
+}
+
+void ActivityPinataManager::AddSticks(int count) {
+  m_pActivityData->AddPinataStick(count);
+  RefreshTargetIndex();
+}
+
+void ActivityPinataManager::RefreshTargetIndex() {
+  m_pActivityData->m_nCurTargetIndex = 0;
+  for (const PinataCfgInfo& pinata : m_pAllRewardInfoList) {
+    if (pinata.m_nNeedPropNum <= GetPropNum()) m_pActivityData->m_nCurTargetIndex = pinata.m_nIndex;
+  }
+}
+
+void ActivityPinataManager::BreakPinata() {
+  if (!m_pActivityData) return;
+  m_pActivityData->BreakPinata();
+  EventManager::Dispatch(VHEventType::OnActivityPinataPropChange);
+}
+
+const PinataCfgInfo* ActivityPinataManager::GetPinataCfgByIndex(int index) const {
+  return index >= 0 && index < kPinataCount ? &m_pAllRewardInfoList[index] : nullptr;
+}
+
+int ActivityPinataManager::GetNextPinataNeedStick() const {
+  const PinataCfgInfo* next = GetPinataCfgByIndex(GetCurTargetIndex());
+  return m_pActivityData && next ? next->m_nNeedPropNum - GetPropNum() : 0;
+}
+
+void ActivityPinataManager::ShowGift() {
+  if (m_pActivityData) m_pActivityData->ShowGift();
+}
+
+void ActivityPinataManager::SetFirstShow() {
+  if (m_pActivityData) m_pActivityData->FirstShow();
+}
+
+void ActivityPinataManager::SetHelpShow() {
+  if (m_pActivityData) m_pActivityData->HelpShow();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/motion/timer.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/vh_layer.h"
+
+// A screen of the piñata party: it ignores taps while it is locked, and closes with the event.
+class PinataScreen : public VHLayer {
+ protected:
+  void RegisterEvents() override {
+    EventManager::Register(VHEventType::OnActivityPinataClosed, *this, &PinataScreen::ActivityClosed);
+  }
+  void UnRegisterEvents() override { EventManager::UnRegisterAll(*this); }
+
+  template <class Layer>
+  void OnTap(const Ref<Button>& button, void (Layer::*handler)()) {
+    OnClick(button, [this, handler] {
+      if (!m_bLock) (static_cast<Layer*>(this)->*handler)();
+    });
+  }
+
+ private:
+  void ActivityClosed() {
+    After(*this, 0.1f, [this] { LayerDismiss(); });
+  }
+};
