@@ -1,6 +1,7 @@
 #include "app/templates.h"
 
 #include "events/merge/templates.h"
+#include "events/pinata/layouts.h"
 #include "events/travel/layouts.h"
 #include "events/wheel/layouts.h"
 #include "frame/dialogs/templates.h"
@@ -18,7 +19,6 @@
 #include "home/themes/theme_layer.h"
 #include "services/account/templates.h"
 #include "services/store/templates.h"
-#include "events/pinata/layouts.h"
 
 // A line a feature.
 void RegisterTemplates() {

@@ -102,8 +102,8 @@ void ActivityPinataLayer::RefreshPinataSpine() {
     m_pBreakPinataSpine->SetClip(clip.Result()).SetSkin(skin);
   };
   m_pPinataSpineHandle.Release();
-  m_pPinataSpineHandle =
-      LoadAssetAsync<Clip>(fmt::format("Spine/Pinata/Pnt{0}/pnt_{0}_SkeletonData.asset", level), *this, hang_up);
+  m_pPinataSpineHandle = LoadAssetAsync<Clip>(
+      fmt::format("Spine/Pinata/Pnt{0}/pnt_{0}_SkeletonData.asset", level), *this, hang_up);
 }
 
 // The party pack was bought over this screen.
@@ -126,7 +126,8 @@ void ActivityPinataLayer::ShowTip(int index) {
   const PinataCfgInfo& pinata = *Party().GetPinataCfgByIndex(index);
   ShowAmount(*m_pTipGold, *m_pTipGoldNum, pinata.m_nRewardGold);
   ShowAmount(*m_pTipMagic, *m_pTipMagicNum, pinata.m_nRewardMagic);
-  m_pBoxRewardTip->SetLocalPosition({m_pBoxList[index]->LocalPosition().x, m_pBoxRewardTip->LocalPosition().y});
+  m_pBoxRewardTip->SetLocalPosition(
+      {m_pBoxList[index]->LocalPosition().x, m_pBoxRewardTip->LocalPosition().y});
   m_pBoxRewardTipAnim->Play(kTipShow);
   tip_wait_.Cancel();
   tip_wait_ = After(*this, kTipSeconds, [this] { HideTip(); });

@@ -50,8 +50,7 @@ bool ActivityPinataManager::IsActivityOpen() {
 
 bool ActivityPinataManager::CheckActivityIsOpen() const {
   // The flag counts too, or a clock that is set back would reopen a closed event.
-  return IsMarkedOpen() && m_pActivityData->IsOpen() &&
-         !HasFinishedPinata();
+  return IsMarkedOpen() && m_pActivityData->IsOpen() && !HasFinishedPinata();
 }
 
 void ActivityPinataManager::CloseActivity() {

@@ -66,7 +66,8 @@ void AddBreakView(ActivityPinataLayer& layer, kit::Panel screen) {
   view.Picture("Night", Art("spotlight"), kit::Fill()).GetNode().SetBlocksInput();
   view.Rays("Rays", {0, 90, 900}).SetColor(kWhite.WithAlpha(0.5f));
   layer.m_pBreakPinataSpine = view.Group("m_pBreakPinataSpine", {0, 90})->SetScale(1.25f).Add<ClipPlayer>();
-  layer.m_pBreakBtn = view.Button("m_pBreakBtn", txt::kBreak, {kit::kAmber, kPinataStickSprite}, {0, -400, 400, 124});
+  layer.m_pBreakBtn =
+      view.Button("m_pBreakBtn", txt::kBreak, {kit::kAmber, kPinataStickSprite}, {0, -400, 400, 124});
   kit::Pulse(*layer.m_pBreakBtn);
 }
 

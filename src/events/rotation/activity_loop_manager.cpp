@@ -2,11 +2,11 @@
 
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_interface.h"
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "frame/save/vh_save_data.h"
-#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 

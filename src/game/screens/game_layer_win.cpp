@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/player/user_data.h"
@@ -20,7 +21,6 @@
 #include "game/table/card_layer.h"
 #include "home/challenge/challenge_manager.h"
 #include "services/ads/ad_mediation_manager.h"
-#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 

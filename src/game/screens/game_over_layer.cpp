@@ -3,6 +3,8 @@
 #include "engine/motion/tween_animation.h"
 #include "events/merge/merge_art.h"
 #include "events/merge/merge_data.h"
+#include "events/pinata/activity_pinata_manager.h"
+#include "events/pinata/layouts.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "events/wheel/layouts.h"
 #include "frame/cloud/game_save_data_manager.h"
@@ -17,8 +19,6 @@
 #include "home/themes/theme_layer_manager.h"
 #include "services/ads/rewarded_video_button.h"
 #include "services/analytics/firebase_manager.h"
-#include "events/pinata/activity_pinata_manager.h"
-#include "events/pinata/layouts.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/tools/ui_tool.h"
 #include "home/rewards/common_reward_layer.h"
 #include "home/rewards/reward_manager.h"
-#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 

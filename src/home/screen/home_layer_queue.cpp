@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "events/merge/merge_data.h"
 #include "events/merge/screens/home_icons.h"
+#include "events/pinata/activity_pinata_icons.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "events/wheel/activity_turntable_icon.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/layers/layer_management.h"
@@ -16,8 +18,6 @@
 #include "home/counters/home_btn_item.h"
 #include "home/screen/home_layer.h"
 #include "services/ads/ad_mediation_manager.h"
-#include "events/pinata/activity_pinata_manager.h"
-#include "events/pinata/activity_pinata_icons.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "events/merge/merge_data.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/layers/layer_management.h"
 #include "home/screen/home_layer.h"
-#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 

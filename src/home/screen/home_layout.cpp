@@ -3,6 +3,8 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
 #include "events/merge/screens/home_icons.h"
+#include "events/pinata/activity_pinata_icons.h"
+#include "events/pinata/layouts.h"
 #include "events/travel/layouts.h"
 #include "events/wheel/activity_turntable_icon.h"
 #include "events/wheel/layouts.h"
@@ -14,8 +16,6 @@
 #include "home/counters/layouts.h"
 #include "home/screen/home_icon.h"
 #include "home/screen/home_layer.h"
-#include "events/pinata/layouts.h"
-#include "events/pinata/activity_pinata_icons.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/ui/text_field.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
-#include "events/pinata/activity_pinata_manager.h"
 
 namespace {
 
