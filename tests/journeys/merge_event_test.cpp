@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "events/rotation/activity_loop_manager.h"
 #include "journeys/merge_fixture.h"
+#include "support/analytics_log.h"
 
 namespace {
 
@@ -98,6 +101,7 @@ TEST_F(MergeEventJourney, VideosGiveCurrencyUpToTheDaysLimitAndThenOnlyAHandDoes
   WatchVideo("CinderellaEarnMoreLayer/m_pBtn_Ad");
   Wait(1.5);
   EXPECT_EQ(TextOf("m_pText_Num"), "5");
+  EXPECT_THAT(LoggedEvents(), testing::Contains(testing::StartsWith("Rv_EarnMore levelId=")).Times(1));
 
   run_dry();
   EXPECT_FALSE(IsShowing("CinderellaEarnMoreLayer/m_pBtn_Ad"));

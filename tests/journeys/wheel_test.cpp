@@ -8,6 +8,7 @@
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
+#include "support/analytics_log.h"
 #include "support/journey.h"
 
 namespace {
@@ -131,6 +132,7 @@ TEST_F(PrizeWheel, EverySegmentPaysWhatThePointerShowsAndAVideoDoublesIt) {
     WaitAtHome();
     ASSERT_EQ(Owned(), before + prize + (doubles ? prize : Wealth()));
   }
+  EXPECT_THAT(LoggedEvents(), testing::Contains("Turntable_VideoCompleted"));
 }
 
 TEST_F(PrizeWheel, ASpinAndItsBonusArePaidOnceHoweverTheScreenEnds) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/targets.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/cloud/game_save_data_manager.h"
@@ -131,6 +133,7 @@ TEST_F(Popups, APoorPlayerIsShownTheShopOrWatchesAVideoForTheMove) {
   Back();
   WaitForGone("ShoppingLayer");
   WatchVideo("NoMovesLayer/m_pBtn_AD");
+  EXPECT_THAT(LoggedEvents(), testing::Contains("UseMagic_VideoCompleted").Times(1));
   Wait(3.5);
   EXPECT_EQ(Gold(), 399);
   EXPECT_NE(PilesOf(CurrentHand()), dealt);
