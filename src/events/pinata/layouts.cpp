@@ -17,18 +17,21 @@ constexpr float kTrackLength = 560;
 
 std::string Art(const std::string& name) { return "SpriteAtlas/Pinata/" + name; }
 
-// A piñata stands on the track where its sticks are reached, over the tick that is left once it is broken.
+// A piñata's box points at the place where the track reaches it. Once it is broken, a tick is left there.
 void AddBox(ActivityPinataLayer& layer, kit::Panel track, int index) {
   const ActivityPinataManager& party = ActivityPinataManager::Inst();
   const PinataCfgInfo& pinata = *party.GetPinataCfgByIndex(index);
   const float x = kTrackLength * pinata.m_nNeedPropNum / party.GetMaxPropNum() - kTrackLength / 2;
   const std::string number = std::to_string(pinata.m_nIndex);
-  track.Frame("Broken" + number, "round_amber", {x, 0, 60}).Picture("Tick", "tick", {2, 3, 44});
+  if (index < party.GetCurBreakTime()) {
+    track.Frame("Broken" + number, "round_amber", {x, 0, 60}).Picture("Tick", "tick", {2, 3, 44});
+  }
 
-  Button& button = track.TapArea("Box" + number, {x, 14, 116, 150});
+  Button& button = track.TapArea("Box" + number, {x, 100, 116, 150});
   button.on_click.Add(layer, [&layer, index] { layer.ShowTip(index); });
   const kit::Panel box(button);
   box.Rays("guang", {0, 10, 230});
+  box.Picture("Pin", Art("pin"), {0, -86});
   box.Picture("Ground", "card_active", {0, 0, 112, 140});
   box.Picture("Icon", Art("small_" + number), {0, 22, 106});
   box.Label("Text", {}, kit::kAmount.Sized(30), {0, -39, 100});
@@ -36,11 +39,11 @@ void AddBox(ActivityPinataLayer& layer, kit::Panel track, int index) {
 }
 
 void AddRewardTip(ActivityPinataLayer& layer, kit::Panel track) {
-  const kit::Panel tip = track.Group("m_pBoxRewardTip", {0, 92, 10, 10});
+  const kit::Panel tip = track.Group("m_pBoxRewardTip", {0, 178, 10, 10});
   layer.m_pBoxRewardTip = tip->SetScale(0);
   layer.m_pBoxRewardTipAnim = tip->Add<TweenAnimation>().Add(
       ActivityPinataLayer::kTipShow, ScaleTo(tip.GetNode(), 1, 0.25f).From(0).Ease(Ease::OutBack));
-  const kit::Panel bubble = tip.Frame("Bubble", "bubble", {0, 86, 204, 146});
+  const kit::Panel bubble = tip.Frame("Bubble", "bubble", {0, 86, 192, 146});
   bubble.Picture("Tail", "bubble_tail", kit::Bottom(0, 1.5f));
   const kit::Style style = kit::kBody.Sized(32).Left().OneLine();
   layer.m_pTipGoldNum = bubble.IconLabel("m_pTipGoldNum", "coin", {}, style, {0, 32, 160});
@@ -50,11 +53,10 @@ void AddRewardTip(ActivityPinataLayer& layer, kit::Panel track) {
 }
 
 void AddTrack(ActivityPinataLayer& layer, kit::Panel board) {
-  const kit::Panel track = board.Group("Track", {0, 44, kTrackLength, 150});
+  const kit::Panel track = board.Group("Track", {0, 38, kTrackLength, 150});
   layer.m_pPropSlider = track.ProgressBar("m_pPropSlider", {0, 0, kTrackLength + 10, 42});
   track.Picture("Stick", kPinataStickSprite, {-kTrackLength / 2 - 22, 8, 112});
-  layer.m_pStickNumTex = board.Pill("m_pStickNumTex", kPinataStickSprite, kit::Top(0, 44, 240));
-  layer.m_pPinataTipTex = board.Label("m_pPinataTipTex", {}, kit::kLight.Sized(28), {0, -70, 660, 104});
+  layer.m_pPinataTipTex = board.Label("m_pPinataTipTex", {}, kit::kLight.Sized(28), {0, -50, 660, 104});
   for (int index = 0; index < ActivityPinataManager::kPinataCount; ++index) AddBox(layer, track, index);
   AddRewardTip(layer, track);
 }
@@ -76,16 +78,18 @@ void BuildPartyLayer(Node& root) {
   const kit::Overlay screen(layer);
   layer.m_pPinataBg = screen.Picture("m_pPinataBg", Art("plaza"), {0, 0, 768, 1674}).GetNode();
   screen.Clip("Confetti", "Pinata/confetti", {}, "fall");
-  layer.m_pPinataSpine = screen.Group("m_pPinataSpine", {0, 170})->Add<ClipPlayer>();
-  AddTrack(layer, screen.Frame("Board", Art("board"), {0, -270, 736, 280}));
-  layer.m_pHitBtn = screen.Button("m_pHitBtn", txt::kLetsGo, kit::kAmber, {0, -482, 360, 108});
+  layer.m_pPinataSpine = screen.Group("m_pPinataSpine", {0, 150})->Add<ClipPlayer>();
+  AddTrack(layer, screen.Frame("Board", Art("board"), kit::Bottom(0, 348, 736, 240)));
+  const kit::Place action = kit::Bottom(0, 158, 360, 108);
+  layer.m_pHitBtn = screen.Button("m_pHitBtn", txt::kLetsGo, kit::kAmber, action);
   kit::Pulse(*layer.m_pHitBtn);
-  layer.m_pPlayBtn = screen.Button("m_pPlayBtn", txt::kPinataPlay, kit::kGreen, {0, -482, 360, 108});
+  layer.m_pPlayBtn = screen.Button("m_pPlayBtn", txt::kPinataPlay, kit::kGreen, action);
 
   const kit::Panel top = screen.Group("Top");
   layer.m_pTopAdapterTrans = {top};
   top.Ribbon("Title", txt::kPinataParty, kit::kRed, kit::Top(0, -80, 520));
-  layer.m_pCdTime = top.Countdown("m_pCdTime", kit::Top(0, -166));
+  layer.m_pCdTime = top.Countdown("m_pCdTime", kit::Top(-170, -176, 240));
+  layer.m_pStickNumTex = top.Pill("m_pStickNumTex", kPinataStickSprite, kit::Top(176, -176, 240));
   layer.m_pHelpBtn = top.IconButton("m_pHelpBtn", "help", kit::TopLeft(62, -66));
   layer.m_pCloseBtn = top.IconButton("m_pCloseBtn", "close", kit::TopRight(-62, -66));
   AddBreakView(layer, screen);

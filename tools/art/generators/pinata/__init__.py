@@ -12,6 +12,7 @@ from generators.rewards import party_bat
 
 ATLAS = "SpriteAtlas/Pinata"
 SIDE = 440
+ROPE = 860
 CRACK = [(0, -230), (14, -110), (-16, -66), (18, -22), (-14, 22), (16, 66), (-10, 110), (0, 230)]
 
 # Three blows, of which the last lands at one second, as the sound does.
@@ -19,9 +20,10 @@ CLIP = """\
 atlas SpriteAtlas/Pinata
 size 440,440
 part swing at=0,900
-part rope rope in=swing at=0,-444
-part hook in=swing at=0,-860
-part body body_{level} in=hook at=0,-40
+part knot in=swing at=0,-900
+part rope rope in=knot at=0,{rope}
+part hook in=knot at=0,{hook}
+part body body_{level} in=hook at=0,-{hook}
 part left left_{level} opacity=0
 part right right_{level} opacity=0
 part flash SpriteAtlas/Kit/glow color=#fff2b0 scale=3 blend=add opacity=0
@@ -67,8 +69,8 @@ def half(figure, side):
 
 
 def rope():
-    return [rect(-5, -430, 10, 860, across("#8a5a2c", "#f0cf94", "#8a5a2c")),
-            [line(-4, y + 5, 4, y, "#7a4a20", 2) for y in range(-430, 425, 11)]]
+    return [rect(-5, -ROPE / 2, 10, ROPE, across("#8a5a2c", "#f0cf94", "#8a5a2c")),
+            [line(-4, y + 5, 4, y, "#7a4a20", 2) for y in range(-ROPE // 2, ROPE // 2 - 5, 11)]]
 
 
 def stick(x, y, scale, turn):
@@ -104,13 +106,14 @@ def generate(out):
     def sprite(name, width, height, *drawing, **options):
         out.sprite(ATLAS, name, width, height, *drawing, centred=True, **options)
 
-    for level, draw_figure in FIGURES.items():
+    for level, (draw_figure, hook) in FIGURES.items():
         figure = flatten(draw_figure())
         sprite(f"body_{level}", SIDE, SIDE, figure)
         sprite(f"left_{level}", SIDE, SIDE, half(figure, -1), scale=1)
         sprite(f"right_{level}", SIDE, SIDE, half(figure, 1), scale=1)
         sprite(f"small_{level}", 132, 132, at(0, 0, figure, scale=132 / SIDE))
-        out.clip(f"Spine/Pinata/Pnt{level}/pnt_{level}_SkeletonData.asset", CLIP.format(level=level, colours=",".join(RAINBOW)))
+        out.clip(f"Spine/Pinata/Pnt{level}/pnt_{level}_SkeletonData.asset",
+                 CLIP.format(level=level, hook=hook, rope=hook + ROPE // 2, colours=",".join(RAINBOW)))
     for index, colour in enumerate(RAINBOW):
         sprite(f"sweet_{index}", 68, 68, (lollipop if index % 2 else sweet)(colour))
     for name, picture in help_pictures().items():
@@ -119,8 +122,9 @@ def generate(out):
     sprite("plaza", plaza.WIDTH, plaza.HEIGHT, plaza.plaza(), slice=(2, 10, 2, plaza.HEIGHT - 130))
     sprite("spotlight", 192, 320, rect(-96, -160, 192, 320, radial("#8a2fb0", "#3a1470", "#160a38", centre=(0.5, 0.44), radius=0.75)),
            slice=1)
-    sprite("rope", 12, 860, rope(), scale=2)
+    sprite("rope", 12, ROPE, rope(), scale=2)
     sprite("stick", 200, 340, stick(0, 0, 2.5, 0))
+    sprite("pin", 44, 56, path("M-19-25H19L0 22Z", shaded(GOLD_DARK), stroke=GOLD_EDGE, stroke_width=3))
     sprite("scrap", 20, 12, rect(-9, -5, 18, 10, shaded(WHITE, 0.15), r=2))
     sprite("coin", 56, 56, coin(0, -2, 24))
     sprite("pack", 420, 440, pack())

@@ -1,4 +1,4 @@
-"""The three piñatas. Each fits 440 units about its centre, and hides the rope's end just above that."""
+"""The three piñatas. Each fits 440 units about its centre."""
 
 from draw import *
 from generators.pinata.paper import *
@@ -76,4 +76,5 @@ def donkey():
             fringed(head, -152, -34, (PINK, ORANGE, YELLOW), row=17), muzzle, eye(-100, -106, 19), saddle]
 
 
-FIGURES = {1: party_star, 2: cactus, 3: donkey}
+# By level: the drawing, and how far above its centre the rope holds it.
+FIGURES = {1: (party_star, 170), 2: (cactus, 186), 3: (donkey, 26)}
