@@ -83,5 +83,5 @@ def plaza():
     rng = random.Random(5)
     confetti = [at(rng.uniform(LEFT, -LEFT), rng.uniform(GROUND + 10, -TOP), rect(-6, -2.5, 12, 5, rng.choice(RAINBOW), r=1),
                    rotate=rng.uniform(-40, 40), opacity=0.7) for _ in range(130)]
-    return [sky(rng), village(), paving(), confetti, hanging(-330, -330, 70, 13, bulb),
-            hanging(-640, -600, 40, 11, bulb), hanging(-500, -500, 76, 10, cut_paper_flag), mirrored(balloons())]
+    return [sky(rng), village(), paving(), confetti, hanging(-310, -310, 70, 13, bulb),
+            hanging(-640, -600, 40, 11, bulb), hanging(-462, -462, 66, 10, cut_paper_flag), mirrored(balloons())]
