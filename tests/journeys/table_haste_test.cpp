@@ -129,6 +129,24 @@ TEST_P(TableHasteSeeds, NoCardIsLostDoubledStrandedOrMovedUnlawfully) {
 }
 INSTANTIATE_TEST_SUITE_P(, TableHasteSeeds, testing::Range(0, 8));
 
+TEST_F(TableHaste, BriskTapsAloneWinAHandOfDrawThreeAndEachOfThemCounts) {
+  constexpr int kFramesBetweenTaps = 24;
+  StartAtTable([] {
+    InDrawThree();
+    Player().SetLevelId(3);
+  });
+  GameData& hand = CurrentHand();
+  while (!hand.m_bAutoWin) {
+    const int moves = hand.m_nMoveNum;
+    ASSERT_TRUE(hand.CheckHintCard() && moves < 250);
+    const bool draws = piles::IsStockOrWaste(hand.m_eHintTargetIndex);
+    Poke(draws ? DropOn(piles::kStock) : GripOf(hand.m_pHintList.front().get()));
+    Step(kFramesBetweenTaps);
+    ASSERT_GT(hand.m_nMoveNum, moves);
+  }
+  WaitUntil(IsWon);
+}
+
 TEST_F(TableHaste, AQuitAtAnyMomentResumesATableThatUndoesToItsDeal) {
   StartAtTable();
   const Piles dealt = PilesOf(CurrentHand());

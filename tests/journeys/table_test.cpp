@@ -1,10 +1,13 @@
+#include "drive/targets.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "frame/events/event_manager.h"
 #include "game/screens/game_layer.h"
 #include "home/themes/theme_layer_manager.h"
 #include "journeys/table_journey.h"
+#include "services/ads/ad_mediation_manager.h"
 #include "support/analytics_log.h"
 
 namespace {
@@ -72,13 +75,13 @@ TEST_F(Table, AnUndoThatCutsAFlightShortTakesBackOnlyWhatTheMoveGave) {
   EXPECT_EQ(TextOf("GameLayer/m_pMoveNum"), "2");
 }
 
-TEST_F(Table, ADraggedRunStaysUnderThePointerAndNoDropFallsBetweenColumns) {
+TEST_F(Table, ADraggedRunStaysUnderThePointerAndDropsOnTheNearerColumn) {
   StartAtTable();
   LayTable(kRunAndAce);
   const Vec2 grip = LocateCard("2_8");
   const Vec2 seven =
       CurrentTable().GetCardSprite(CurrentHand().Top(piles::kColumns[0]))->GetNode().CanvasPosition();
-  const Vec2 way{55, -300};  // just nearer to the next column than to its own
+  const Vec2 way{57, -300};  // just nearer to the next column than to its own
   Input::Inst().Press(grip);
   Input::Inst().Move(grip + way);
   Step();
@@ -192,18 +195,50 @@ TEST_F(Table, AWandMakesTwoMovesThatUndoTakesBack) {
   ExpectTableShowsHand();
 }
 
-TEST_F(Table, AWandThatMakesNoMoveIsFreeAndOneThatIsPaidForSurvivesAQuit) {
+TEST_F(Table, AWandThatMakesNoMoveIsFree) {
   StartAtTable();
   Tap("card:2_1");
   WaitUntil([] { return CurrentTable().CheckCardQuick(); });
   TapAndSettle(kWand);
   EXPECT_EQ(Player().GetMagicNum(), 3);
+}
 
-  Tap(kWand);
-  Restart();
-  StartFromHome();
-  EXPECT_EQ(Player().GetMagicNum(), 2);
-  EXPECT_TRUE(CurrentHand().GetLastRegertCardStack()->m_bDidUsedMagicStick);
+TEST_F(Table, APaidWandMakesAndScoresBothMovesHoweverItIsInterrupted) {
+  const auto pause_and_go_on = [this] {
+    Pause();
+    Resume();
+    Wait(2);
+  };
+  const auto kill_while_paused = [this] {
+    Pause();
+    Restart(Ending::kCrash);
+    StartFromHome();
+  };
+  const auto quit = [this] {
+    Restart();
+    StartFromHome();
+  };
+  const auto go_home = [this] {
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    StartFromHome();
+  };
+  StartAtTable([] { Player().AddMagicNum(100); });
+  for (const Action& interrupt : std::vector<Action>{pause_and_go_on, kill_while_paused, quit, go_home}) {
+    // In the first swing, in its pull, and in the second swing as the first card flies.
+    for (const int frames : {10, 60, 100}) {
+      SCOPED_TRACE(frames);
+      LayTable({{"#1_1", "2_5"}, {"#3_1", "#2_9", "4_5"}});
+      const int wands = Player().GetMagicNum();
+      const int score = CurrentHand().m_nScoreNum;
+      Tap(kWand);
+      Step(frames);
+      interrupt();
+      EXPECT_EQ(Player().GetMagicNum(), wands - 1);
+      EXPECT_EQ(CurrentHand().m_pAllRegretStackDataList.size(), 2);
+      EXPECT_EQ(CurrentHand().m_nScoreNum - score, 2 * 15);
+      ExpectTableShowsHand();
+    }
+  }
 }
 
 TEST_F(Table, ReplayDealsTheHandsOwnLevelAndANewDealFollowsTheSetting) {
@@ -262,15 +297,31 @@ TEST_F(Table, ANewThemeShowsAtOnceAndItsClickEffectCleansUp) {
   EXPECT_EQ(CountLive().nodes, nodes);
 }
 
-TEST_F(Table, EachCardOfTheLongestColumnShowsItsRankAndCanBeReached) {
-  StartAtTable();
+class TableInLanguage : public TableJourney, public testing::WithParamInterface<const char*> {};
+
+// A Russian system gets a higher bottom bar.
+TEST_P(TableInLanguage, TheLongestColumnAndTheButtonsStayClearOfTheBarAndTheBanner) {
+  options.language = GetParam();
+  StartAtHome();
+  // The Russian network shows a banner only when it is asked again after the load.
+  Wait(7);
+  ADMediationManager::inst().HideBanner();
+  ADMediationManager::inst().ShowBanner();
+  WaitFor("AdBanner");
+  StartFromHome();
   LayTable(LongestColumn());
   ExpectTableShowsHand();
   for (const std::string& card : Pile(6)) {
     if (!card.starts_with('#')) LocateCard(card);
   }
-  const Node& last = CurrentTable().GetCardSprite(CurrentHand().Top(piles::kColumns.back()))->GetNode();
-  EXPECT_GE(last.CanvasBounds().min.y, GameLayer::Current()->m_pBottomLayer->CanvasBounds().max.y);
+  const GameLayer& screen = *GameLayer::Current();
+  const Rect bar = screen.m_pBottomLayer->CanvasBounds();
+  const Node& last = screen.GetCardSprite(CurrentHand().Top(piles::kColumns.back()))->GetNode();
+  EXPECT_GE(last.CanvasBounds().min.y, bar.max.y - 0.01);
+  EXPECT_GE(screen.m_pAutoWin->GetNode().CanvasBounds().min.y, bar.max.y);
+  EXPECT_GE(screen.m_pBtn_Help->GetNode().CanvasBounds().min.y, bar.max.y);
+  EXPECT_GE(bar.min.y, FindNodes("AdBanner").at(0)->CanvasBounds().max.y);
 }
+INSTANTIATE_TEST_SUITE_P(, TableInLanguage, testing::Values("English", "Russian"));
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <set>
 
+#include "deals/solver.h"
 #include "engine/assets/template.h"
 #include "engine/scene/scene.h"
 #include "game/rules/scoring.h"
 #include "game/table/celebration_animation.h"
 #include "journeys/table_journey.h"
+#include "services/ads/ad_mediation_manager.h"
 
 namespace {
 
@@ -89,6 +91,64 @@ TEST_F(TableWin, AQuitAsTheLastCardFliesOrDuringTheCelebrationLosesNoReward) {
   EXPECT_EQ(Player().GetAllWinNum(), 1);
   EXPECT_EQ(CurrentHand().m_nLevelId, 2);
 }
+
+TEST_F(TableWin, APauseAfterTheLastCardPaysOnceWhetherTheGameGoesOnOrIsKilled) {
+  options.config["sandbox.ads"] = std::string("off");
+  StartAtTable();
+  int wins = 0;
+  // In the celebration, as it fades after a touch, and on the game-over screen.
+  for (const auto& [frames_after_touch, is_killed] : {std::pair{-1, true}, {5, false}, {60, true}}) {
+    LayTable(NearlyWon());
+    PlayToWin();
+    if (frames_after_touch >= 0) Tap("0,0");
+    Step(frames_after_touch);
+    Pause();
+    if (is_killed) {
+      Restart(Ending::kCrash);
+    } else {
+      Resume();
+      Wait(12);
+      GoHome();
+    }
+    StartFromHome();
+    EXPECT_EQ(Player().GetAllWinNum(), ++wins);
+    EXPECT_EQ(Player().GetGoldNum() + Player().GetGoldChangeNum(), 40 * wins);
+    EXPECT_GT(Player().GetEveryDayBestScore(), 0);
+    EXPECT_EQ(Player().m_pSolitaireMainData->m_pUseLevelId_1Card, 1 + wins);
+  }
+}
+
+TEST_F(TableWin, AKillBehindTheInterstitialKeepsTheWin) {
+  StartAtTable([] { Player().AddWinNum(EDrawType::Draw1Cfg, 5); });
+  Wait(10);
+  LayTable(NearlyWon());
+  PlayToWin();
+  SkipCelebration();
+  ASSERT_TRUE(ADMediationManager::inst().GetAdIsShowing());
+  Pause();
+  Restart(Ending::kCrash);
+  WaitAtHome();
+  EXPECT_EQ(Player().GetAllWinNum(), 6);
+  EXPECT_EQ(Player().GetGoldNum() + Player().GetGoldChangeNum(), 40);
+}
+
+class TableByHints : public TableJourney, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(TableByHints, AnEarlyLevelIsWonByDoingWhatEachHintShows) {
+  constexpr int kMostMoves = 250;
+  const auto [level, by_taps] = GetParam();
+  StartAtTable([level] { Player().SetLevelId(level); });
+  const GameData& hand = CurrentHand();
+  while (hand.m_eGameState != DataConstant::kGameStateType_Win) {
+    ASSERT_LT(hand.m_nMoveNum, kMostMoves);
+    Tap(kHint);
+    ASSERT_FALSE(hand.m_pHintList.empty());
+    const int card = hand.m_pHintList.front()->getCardIndex();
+    const auto target = static_cast<PileId>(hand.m_eHintTargetIndex);
+    by_taps && !piles::IsStockOrWaste(target) ? TapAndSettle(CardTarget(card)) : Play({card, target});
+  }
+}
+INSTANTIATE_TEST_SUITE_P(, TableByHints, testing::Combine(testing::Range(2, 21), testing::Bool()));
 
 TEST_F(TableWin, TheNineFiguresDifferAndKeepTheirCardsOnTheCanvas) {
   StartAtTable();

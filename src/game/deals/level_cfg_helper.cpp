@@ -4,8 +4,8 @@
 #include "game/deals/deal_tables.h"
 #include "services/analytics/firebase_manager.h"
 
-std::string_view LevelCfgHelper::GetLevelCfgOfId(int levelId) {
-  FirebaseManager::LogLevelStart("level_name", "level_" + std::to_string(levelId));
+std::string_view LevelCfgHelper::GetLevelCfgOfId(int levelId) const {
+  FirebaseManager::LogLevelStart("level_name", LevelName(levelId));
   switch (UserData::Instance().GetDrawType()) {
     case EDrawType::Draw1Cfg: return Draw1Cfg::GetLevelCfgOfId(levelId);
     case EDrawType::Draw3Cfg: return Draw3Cfg::GetLevelCfgOfId(levelId);

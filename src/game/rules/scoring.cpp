@@ -7,17 +7,12 @@
 #include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
+#include "frame/text/text_key.h"
 #include "game/rules/game_data.h"
 
 namespace {
 
 constexpr int kDecayIQ = -4;
-
-constexpr int kFirstWinTodayText = 631;
-constexpr int kNthWinTodayText = 632;
-constexpr int kAllChallengesText = 636;
-constexpr int kPlayersBeatenText = 637;
-constexpr int kWinsReachedText = 638;
 
 // A row for where the card came from, a column for where it went: column, foundation, stock or waste.
 using MoveTable = int[3][3];
@@ -40,8 +35,8 @@ double PercentOfPlayersBeaten(double score) {
 
 int scoring::MovePoints(PileId from, PileId to) { return LookUp(kPoints, from, to); }
 
-int scoring::MoveIQ(PileId from, PileId to, bool is_undo) {
-  return LookUp(is_undo ? kUndoIQ : kIQ, from, to);
+int scoring::CalculateIQScore(PileId oldIndex, PileId curIndex, bool isRevert) {
+  return LookUp(isRevert ? kUndoIQ : kIQ, oldIndex, curIndex);
 }
 
 int scoring::WinBonus(int moves) {
@@ -50,15 +45,15 @@ int scoring::WinBonus(int moves) {
 }
 
 scoring::WinTip scoring::ChooseWinTip(const WinFacts& facts) {
-  if (facts.all_challenges_done) return {kAllChallengesText};
+  if (facts.all_challenges_done) return {txt::kConqueredChallenges};
   if (facts.earlier_wins > 0 && facts.earlier_wins % 100 == 0) {
-    return {kWinsReachedText, std::to_string(facts.earlier_wins)};
+    return {txt::kReachedWins, std::to_string(facts.earlier_wins)};
   }
-  if (facts.wins_today == 1) return {kFirstWinTodayText};
+  if (facts.wins_today == 1) return {txt::kFirstWinToday};
   for (int mark : {5, 10, 15, 20}) {
-    if (facts.wins_today == mark) return {kNthWinTodayText, std::to_string(mark)};
+    if (facts.wins_today == mark) return {txt::kNthWinToday, std::to_string(mark)};
   }
-  return {kPlayersBeatenText, fmt::format("{:.2f}", PercentOfPlayersBeaten(facts.score))};
+  return {txt::kYouBeatPlayers, fmt::format("{:.2f}", PercentOfPlayersBeaten(facts.score))};
 }
 
 void GameData::AddMoveNum() {
@@ -89,7 +84,7 @@ int GameData::ScoreMove(const CardData& card, bool isRevert) {
     AddScoreNum(2 * points);
   } else {
     AddScoreNum(points);
-    AddSmartScore(scoring::MoveIQ(card.m_eOldCardStackIndex, card.m_eCardStackIndex, isRevert));
+    AddSmartScore(scoring::CalculateIQScore(card.m_eOldCardStackIndex, card.m_eCardStackIndex, isRevert));
   }
   return points;
 }

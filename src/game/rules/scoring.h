@@ -13,7 +13,7 @@ inline constexpr int kRedealIQ = -5;
 
 // What one card move is worth. An undo moves the card the other way, and so takes the points back.
 int MovePoints(PileId from, PileId to);
-int MoveIQ(PileId from, PileId to, bool is_undo);
+int CalculateIQScore(PileId oldIndex, PileId curIndex, bool isRevert);
 
 int WinBonus(int moves);
 

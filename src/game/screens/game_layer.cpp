@@ -4,7 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/motion/clip_player.h"
-#include "engine/motion/tweens.h"
+#include "engine/motion/tween_animation.h"
 #include "engine/platform/application.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -13,11 +13,12 @@
 #include "frame/events/event_manager.h"
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
+#include "game/deals/level_cfg_helper.h"
 #include "game/rules/game_data.h"
-#include "game/screens/game_over_layer.h"
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
 #include "game/table/hint_card_sprite.h"
+#include "home/themes/theme_layer_manager.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/analytics/firebase_manager.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 constexpr double kIdleHintSeconds = 5;
 constexpr double kCollectSoundPause = 0.5;  // after which the notes start their scale again
-constexpr float kTableFadeSeconds = 0.3f;
 
 std::shared_ptr<GameData> UnfinishedHand() {
   std::shared_ptr<GameData> hand = UserData::Instance().GetGameData();
@@ -42,6 +42,8 @@ GameLayer* GameLayer::Current() {
   return nullptr;
 }
 
+CardSprite* GameLayer::GetCardSprite(const CardData* card) const { return m_pCardLayer->GetCardSprite(card); }
+
 void GameLayer::RegisterEvents() {
   using namespace VHEventType;
   EventManager::Register(VHEventType::LayerDismiss, *this, &GameLayer::LayerDismissDelegate);
@@ -53,24 +55,21 @@ void GameLayer::RegisterEvents() {
   EventManager::Register(GameShowCardClickEff, *this, &GameLayer::ShowCardClickEff);
   EventManager::Register(GameLayerUseMagicStick, *this, &GameLayer::UsePropMagicStick);
   EventManager::Register(GameLayerReplay, *this, &GameLayer::ResetGameLayer);
-  EventManager::Register(GameHintClear, *this, [this] {
-    m_pGameData->m_dHintIntervalTime = 0;
-    HintNodeClear();
-  });
-  EventManager::Register(GameAutoWin, *this, [this] {
-    if (UserData::Instance().GetQuickCollection()) AutoWinItemAcotin();
-  });
+  EventManager::Register(GameHintClear, *this, &GameLayer::GameLayerHintClearDelegate);
+  EventManager::Register(GameAutoWin, *this, &GameLayer::GameLayerAutoWinDelegate);
+  EventManager::Register(ShowHowToPlay, *this, &GameLayer::ShowHowToPlayLayer);
   InitBtn();
 
   Input::Inst().on_press.Add(*this, [this](const PointerEvent&) { CutCelebrationShort(); });
   Application::Inst().on_quitting.Add(*this, [this] { SecureProgress(); });
+  Application::Inst().on_pause.Add(*this, [this](bool paused) { if (paused) SecureProgress(); });
 }
 
 void GameLayer::UnRegisterEvents() { EventManager::UnRegisterAll(*this); }
 
 void GameLayer::PlayShowAnimation() {
   VHLayer::PlayShowAnimation();
-  if (!UnfinishedHand()) FadeTo(m_pCardLayer, 1, kTableFadeSeconds).From(0);
+  if (!UnfinishedHand()) m_pCardLayerAnim->Play();
 }
 
 void GameLayer::OnShow() {
@@ -88,8 +87,9 @@ void GameLayer::OnShow() {
 }
 
 void GameLayer::OnHideLayer() {
-  magicSeq.Kill();
+  FinishMagicAtOnce();
   m_pCardLayer->RemoveAllCard();
+  ThemeLayerManager::Inst().UnLoadAllSprite();
 }
 
 void GameLayer::OnDisable() { EventManager::Dispatch(VHEventType::HideGameLayer); }
@@ -133,11 +133,15 @@ void GameLayer::ShowHand() {
 
 void GameLayer::ResetGameLayer(bool isReset) {
   if (IsOver()) return;
-  const GameData& old = *m_pGameData;
-  if (old.m_nMoveNum > 0) {
-    const std::string level = fmt::format("level_{}", old.m_nLevelId);
+  if (m_pGameData->m_nMoveNum > 0) {
+    const std::string level = LevelCfgHelper::LevelName(m_pGameData->m_nLevelId);
     FirebaseManager::LogLevelEnd("Level_Failed", level, "level_name", level);
   }
+  ResetGameCall(isReset);
+}
+
+void GameLayer::ResetGameCall(bool isReset) {
+  const GameData& old = *m_pGameData;
   UserData& player = UserData::Instance();
   player.CheckEveryDayTime();
   if (isReset) return DealHand(old.m_nLevelId, old.m_bIsChallenge, old.m_b3CardPattern);
@@ -156,9 +160,9 @@ bool GameLayer::IsBusy() const {
   return m_pGameData->m_bAutoWin || m_pGameData->m_bIsLock || m_pGameData->m_bUsePropMagicStick;
 }
 
-void GameLayer::Update() {
+void GameLayer::MeUpdate() {
   if (!m_pGameData || m_bIsDismiss) return;
-  if (m_pGameData->m_bAutoWin || win_stage_ == WinStage::kCelebrating) DissmisOtherLayer();
+  if (m_pGameData->m_bAutoWin || m_bCelebrationAnimation) DissmisOtherLayer();
   m_pCollectCards->SetActive(!m_pGameData->m_bPauseTime);
   const float seconds = Scene::Inst().DeltaTime();
   RunCollectSoundTimer(seconds);
@@ -207,15 +211,15 @@ void GameLayer::UpdateAutoWinButton() {
   HintNodeClear();
 }
 
-// What the player has earned or paid for must not be lost with an animation that a quit cuts off.
+// A paused game may be ended without another notice, so what the player has earned or paid for cannot wait
+// for its animation.
 void GameLayer::SecureProgress() {
-  const bool is_unpaid = win_stage_ != WinStage::kNone && win_stage_ != WinStage::kHandedOver;
-  if (m_bIsDismiss || (!magic_move_ && !is_unpaid)) return;
-  MakeMagicMove();
-  if (is_unpaid) {
+  if (m_bIsDismiss) return;
+  if (win_stage_ != WinStage::kNone) {
     RecordWin();
-    GameOverLayer::PayWin(*m_pGameData);
-    win_stage_ = WinStage::kHandedOver;
+    HandOver(LoadAsset<Template>(TemplatePathOf(ELayerName::GameOverLayer)));
+  } else if (m_pGameData->m_bUsePropMagicStick) {
+    FinishMagicAtOnce();
+    UserData::Instance().SaveData();
   }
-  UserData::Instance().SaveData();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/asset_handle.h"
 #include "engine/motion/timer.h"
@@ -10,11 +11,13 @@
 #include "game/rules/regret_stack_data.h"
 
 class CardLayer;
+class CardSprite;
 class ClipPlayer;
 class GameData;
 class GameTopLayer;
 class Template;
 class Text;
+class TweenAnimation;
 
 // The screen on which a hand is played: the clock, the bars, hints, the magic stick and the win.
 class GameLayer : public VHLayer {
@@ -32,10 +35,12 @@ class GameLayer : public VHLayer {
   static bool RequestMagicStick();
 
   void ShowMenuItemLayer();
+  CardSprite* GetCardSprite(const CardData* card) const;
 
   std::shared_ptr<GameData> m_pGameData;
 
   Ref<CardLayer> m_pCardLayer;
+  Ref<TweenAnimation> m_pCardLayerAnim;  // brings the table in for a new hand
   Ref<GameTopLayer> m_pGameTopLayer;
   Ref<Node> m_pPos;           // the table's centre
   Ref<Node> m_pCollectCards;  // the parent of all short effects
@@ -61,6 +66,9 @@ class GameLayer : public VHLayer {
   Ref<Node> m_pHintNode;
   Ref<Node> m_pHintNodeBox;
   Ref<Node> m_pDecBtnHint;  // flashes over the stock when the hint is to redeal
+  float m_fHintShowTime = 0.5f;
+  float m_fHintMoveTime = 0.5f;
+  float m_fHintHiddenTime = 0.5f;
   Ref<ClipPlayer> m_pAnimation_Hit;
   Ref<ClipPlayer> m_pMagicStickAnimation;
 
@@ -76,11 +84,13 @@ class GameLayer : public VHLayer {
   void UnRegisterEvents() override;
   void OnHideLayer() override;
   void OnDisable() override;
-  void Update() override;
+  void Update() override { MeUpdate(); }
+  void MeUpdate();
   void ResumeHand(std::shared_ptr<GameData> hand);
   void DealHand(int level_id, bool is_challenge, bool draws_three);
   void ShowHand();
   void ResetGameLayer(bool isReset);
+  void ResetGameCall(bool isReset);
   void RunClock(float seconds);
   void RunCollectSoundTimer(float seconds);
   void UpdateIQText() const;
@@ -96,9 +106,11 @@ class GameLayer : public VHLayer {
   void ThemetemAcotin();
   void UndoItemAcotin();
   void AutoWinItemAcotin();
+  void GameLayerAutoWinDelegate();
   void UpdateBottomLayer();
   void SlideBottomLayer(bool show);
   void ShowPausingLayer(ELayerName name);
+  void ShowHowToPlayLayer();
   void ShowNoMovesLayer();
   void GameLayerCheckNoNovesDelegate();
   void LayerDismissDelegate(ELayerName closed);
@@ -106,9 +118,11 @@ class GameLayer : public VHLayer {
   bool TakesBarInput() const { return m_bIShowBottomLayer && !IsBusy(); }
 
   // game_layer_hint.cpp
+  void OnClickHintItem() { HintItemAcotin(/*isTouch=*/true); }
   void HintItemAcotin(bool isTouch);
   void FlashStockButton();
   void ShowGhostCards();
+  void GameLayerHintClearDelegate();
   void HintNodeClear();
 
   // game_layer_magic.cpp
@@ -116,13 +130,16 @@ class GameLayer : public VHLayer {
   void UsePropMagicStick();
   void MakeMagicMove();
   void EndMagicStep();
+  void FinishMagicAtOnce();
   void UptaeMagicNum() const;
 
   // game_layer_win.cpp
   void GameLayerGameOverDelegate();
   void ShowWinAchieveTip();
   void CutCelebrationShort();
+  void CelebrationAnimationComplete();
   void ShowGameOverLayer();
+  void ShowGameOverCall();
   void RecordWin();
   void HandOver(const AssetHandle<Template>& layout);
 
@@ -131,7 +148,7 @@ class GameLayer : public VHLayer {
   void GameLayerShowScoreActionDelegate(int score, const CardData& card);
   void ShowCardClickEff(Vec2 position);
 
-  enum class WinStage { kNone, kCelebrating, kFadingOut, kRecorded, kHandedOver };
+  enum class WinStage { kNone, kWon, kRecorded };
 
   bool m_bIsOldCardData = false;  // the hand was resumed
   bool m_bIShowBottomLayer = true;
@@ -139,6 +156,8 @@ class GameLayer : public VHLayer {
   int magicStickCardIndex = 0;                // moves made by this use of the stick
   std::optional<RegretCardData> magic_move_;  // chosen and paid for, while the stick swings
   WinStage win_stage_ = WinStage::kNone;
+  bool m_bCelebrationAnimation = false;  // a touch would cut it short
+  std::vector<Ref<Node>> m_pHintCardsList;
 
   AssetHandle<Template> m_pHintCardSpriteHandle;
   AssetHandle<Template> pCardClickHandle;
@@ -146,7 +165,8 @@ class GameLayer : public VHLayer {
   Tween bottomSeq;
   Tween magicSeq;
   Tween achieveTipSeq;
-  Timer gameLayerGameOverSeq;
+  Timer gameLayerGameOverSeq;  // the celebration's own end
+  Timer CelebrationAnimationSeq;  // its end after a touch
 };
 
 // The game screen, its cards and its effects.

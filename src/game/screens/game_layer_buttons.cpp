@@ -5,7 +5,6 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr int kWinsWithHelpButton = 3;
 constexpr float kSlideSeconds = 0.5f;
 
-void ShowHowToPlayLayer() { LayerManagement::Instance().ShowLayer(ELayerName::HowToPlayLayer); }
-
 bool IsAllCollected(const GameData& hand) {
   return std::ranges::all_of(piles::kFoundations,
                              [&](PileId pile) { return hand.GetStackCardNum(pile) == kCardsInSuit; });
@@ -31,13 +28,12 @@ void GameLayer::InitBtn() {
   OnClick(m_pMenu, &GameLayer::MenuItemAcotin);
   OnClick(m_pSeting, &GameLayer::SetItemAcotin);
   OnClick(m_pTheme, &GameLayer::ThemetemAcotin);
-  OnClick(m_pHint, [this] { HintItemAcotin(/*isTouch=*/true); });
+  OnClick(m_pHint, &GameLayer::OnClickHintItem);
   OnClick(m_pUndo, &GameLayer::UndoItemAcotin);
   OnClick(m_pAutoWin, &GameLayer::AutoWinItemAcotin);
   OnClick(m_pBtn_MagicStick, &GameLayer::MagicUndoItemAcotin);
   OnClick(m_pBtn_BottomLayer, &GameLayer::UpdateBottomLayer);
-  OnClick(m_pBtn_Help, ShowHowToPlayLayer);
-  EventManager::Register(VHEventType::ShowHowToPlay, *this, ShowHowToPlayLayer);
+  OnClick(m_pBtn_Help, &GameLayer::ShowHowToPlayLayer);
   m_pBtn_Help->SetActive(UserData::Instance().GetAllWinNum() <= kWinsWithHelpButton);
 }
 
@@ -85,6 +81,10 @@ void GameLayer::AutoWinItemAcotin() {
   m_pAutoWin->SetActive(false);
 }
 
+void GameLayer::GameLayerAutoWinDelegate() {
+  if (UserData::Instance().GetQuickCollection()) AutoWinItemAcotin();
+}
+
 void GameLayer::UpdateBottomLayer() {
   if (!bottomSeq.IsActive() && !m_pGameData->m_bAutoWin && !IsOver()) SlideBottomLayer(!m_bIShowBottomLayer);
 }
@@ -104,6 +104,8 @@ void GameLayer::SlideBottomLayer(bool show) {
 void GameLayer::ShowPausingLayer(ELayerName name) {
   LayerManagement::Instance().ShowLayer(name, *this, [this](VHLayer&) { m_pGameData->m_bPauseTime = true; });
 }
+
+void GameLayer::ShowHowToPlayLayer() { LayerManagement::Instance().ShowLayer(ELayerName::HowToPlayLayer); }
 
 void GameLayer::ShowNoMovesLayer() {
   // The first dead end after the magic stick is not worth another offer of it.

@@ -10,14 +10,10 @@
 #include "game/rules/scoring.h"
 #include "game/screens/game_layer.h"
 #include "game/table/card_layer.h"
-#include "game/table/card_sprite.h"
 #include "game/table/hint_card_sprite.h"
 
 namespace {
 
-constexpr float kShowTime = 0.5f;
-constexpr float kMoveTime = 0.5f;
-constexpr float kHiddenTime = 0.5f;
 constexpr float kStayTime = 0.5f;
 constexpr float kStayTimeOfDraw = 0.1f;
 constexpr Vec2 kBoxOfOneCard{140, 192};
@@ -51,9 +47,9 @@ void GameLayer::HintItemAcotin(bool isTouch) {
 void GameLayer::FlashStockButton() {
   m_pDecBtnHint->SetActive(true).SetWorldPosition(m_pCardLayer->GetStackPosOfIndex(piles::kStock));
   hintSeq = Sequence(*this)
-                .Append(FadeTo(m_pDecBtnHint, 1, kShowTime).From(0))
-                .Wait(kMoveTime)
-                .Append(FadeTo(m_pDecBtnHint, 0, kHiddenTime))
+                .Append(FadeTo(m_pDecBtnHint, 1, m_fHintShowTime).From(0))
+                .Wait(m_fHintMoveTime)
+                .Append(FadeTo(m_pDecBtnHint, 0, m_fHintHiddenTime))
                 .Then([this] { HintNodeClear(); });
 }
 
@@ -68,7 +64,9 @@ void GameLayer::ShowGhostCards() {
     const auto copy = CardData::FromIndex(card->getCardIndex());
     copy->Turn(card->m_bIsShowFace && !is_draw);
     drop += step;
-    Instantiate(m_pHintCardSpriteHandle, *m_pHintNode)->At(0, -drop).Get<HintCardSprite>()->Init(*copy);
+    Node& ghost = Instantiate(m_pHintCardSpriteHandle, *m_pHintNode)->At(0, -drop);
+    ghost.Get<HintCardSprite>()->Init(*copy);
+    m_pHintCardsList.emplace_back(ghost);
   }
   m_pHintNodeBox->At(0, -drop / 2).SetSize(kBoxOfOneCard + Vec2(0, drop)).SetAsLastSibling();
 
@@ -76,19 +74,21 @@ void GameLayer::ShowGhostCards() {
   m_pHintNode->SetWorldPosition(start).SetOpacity(1).SetActive(true);
   const Vec2 end = m_pCardLayer->GetLastCardPosOfStackIndex(target);
   hintSeq = Sequence(*this)
-                .Append(FadeTo(m_pHintNodeBox, 1, kShowTime).From(0))
-                .Append(MoveTo(m_pHintNode, end, kMoveTime, Space::World).Ease(Ease::OutSine))
+                .Append(FadeTo(m_pHintNodeBox, 1, m_fHintShowTime).From(0))
+                .Append(MoveTo(m_pHintNode, end, m_fHintMoveTime, Space::World).Ease(Ease::OutSine))
                 .Wait(is_draw ? kStayTimeOfDraw : kStayTime)
-                .Append(FadeTo(m_pHintNode, 0, kHiddenTime))
+                .Append(FadeTo(m_pHintNode, 0, m_fHintHiddenTime))
                 .Then([this] { HintNodeClear(); });
+}
+
+void GameLayer::GameLayerHintClearDelegate() {
+  m_pGameData->m_dHintIntervalTime = 0;
+  HintNodeClear();
 }
 
 void GameLayer::HintNodeClear() {
   hintSeq.Kill();
   m_pDecBtnHint->Hidden();
-  if (!m_pHintNode->IsActive()) return;
   m_pHintNode->Hidden();
-  for (Node* child : m_pHintNode->Children()) {
-    if (m_pHintNodeBox != child) child->Destroy();
-  }
+  for (const Ref<Node>& ghost : std::exchange(m_pHintCardsList, {})) ghost->Destroy();
 }

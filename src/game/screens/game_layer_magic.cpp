@@ -9,7 +9,6 @@
 #include "game/rules/game_data.h"
 #include "game/screens/game_layer.h"
 #include "game/table/card_layer.h"
-#include "game/table/card_sprite.h"
 
 namespace {
 
@@ -75,6 +74,16 @@ void GameLayer::EndMagicStep() {
   m_pGameData->m_bUsePropMagicStick = false;
   m_pMagicStickAnimation->SetActive(false);
   if (++magicStickCardIndex < kMovesPerUse) UsePropMagicStick();
+}
+
+// Makes the moves that this use still owes, without their animations.
+void GameLayer::FinishMagicAtOnce() {
+  while (m_pGameData->m_bUsePropMagicStick && !IsOver()) {
+    magicSeq.Kill();
+    MakeMagicMove();
+    m_pCardLayer->Init(m_pGameData, /*isNewGame=*/false);
+    EndMagicStep();
+  }
 }
 
 void GameLayer::UptaeMagicNum() const {

@@ -45,7 +45,7 @@ void CompleteLevelInEvents() {
 
 void GameLayer::GameLayerGameOverDelegate() {
   if (win_stage_ != WinStage::kNone) return;
-  win_stage_ = WinStage::kCelebrating;
+  win_stage_ = WinStage::kWon;
   GameData& hand = *m_pGameData;
   // The developer panel declares a win with the cards still out.
   hand.m_eGameState = DataConstant::kGameStateType_Win;
@@ -56,10 +56,11 @@ void GameLayer::GameLayerGameOverDelegate() {
   m_pBtn_Help->SetActive(false);
   if (m_bIShowBottomLayer) SlideBottomLayer(false);
 
+  m_bCelebrationAnimation = true;
   const float seconds = m_pCardLayer->ShowCelebrationAnimation();
   UserData::Instance().AddWinNumToday();
   ShowWinAchieveTip();
-  gameLayerGameOverSeq = After(*this, seconds + kPauseAfterCelebration, [this] { ShowGameOverLayer(); });
+  gameLayerGameOverSeq = After(*this, seconds + kPauseAfterCelebration, [this] { CelebrationAnimationComplete(); });
 }
 
 void GameLayer::ShowWinAchieveTip() {
@@ -84,15 +85,18 @@ void GameLayer::ShowWinAchieveTip() {
 }
 
 void GameLayer::CutCelebrationShort() {
-  if (win_stage_ != WinStage::kCelebrating) return;
-  win_stage_ = WinStage::kFadingOut;
+  if (!std::exchange(m_bCelebrationAnimation, false)) return;
   gameLayerGameOverSeq.Cancel();
-  gameLayerGameOverSeq = After(*this, m_pCardLayer->HiddeAllCard(), [this] { ShowGameOverLayer(); });
+  CelebrationAnimationSeq = After(*this, m_pCardLayer->HiddeAllCard(), [this] { CelebrationAnimationComplete(); });
+}
+
+void GameLayer::CelebrationAnimationComplete() {
+  m_bCelebrationAnimation = false;
+  if (!m_bIsDismiss) ShowGameOverLayer();
 }
 
 void GameLayer::RecordWin() {
-  if (win_stage_ >= WinStage::kRecorded) return;
-  win_stage_ = WinStage::kRecorded;
+  if (std::exchange(win_stage_, WinStage::kRecorded) == WinStage::kRecorded) return;
   const GameData& hand = *m_pGameData;
   UserData::Instance().SetStatisticsData(hand.m_b3CardPattern, hand.m_nScoreNum,
                                          static_cast<float>(hand.GetTimeNum()), hand.m_nMoveNum,
@@ -102,6 +106,10 @@ void GameLayer::RecordWin() {
 void GameLayer::ShowGameOverLayer() {
   achieveTipSeq.Kill();
   m_pWinAchieveTipObj->Hidden();
+  ShowGameOverCall();
+}
+
+void GameLayer::ShowGameOverCall() {
   ADMediationManager::inst().ShowInterstitial();
   RecordWin();
   LoadAssetAsync<Template>(TemplatePathOf(ELayerName::GameOverLayer), *this,
@@ -110,9 +118,12 @@ void GameLayer::ShowGameOverLayer() {
 
 // The game-over screen takes this one's place, outside the layer stack.
 void GameLayer::HandOver(const AssetHandle<Template>& layout) {
-  win_stage_ = WinStage::kHandedOver;
-  if (Node* screen = Instantiate(layout, *GetNode().Parent()))
+  if (m_bIsDismiss) return;
+  if (Node* screen = Instantiate(layout, *GetNode().Parent())) {
     screen->Stretch().Get<GameOverLayer>()->Init(m_pGameData);
+  }
   m_pGameData->m_bPauseTime = true;
   LayerDismiss();
+  // An advertisement may come next, and a pause behind one saves nothing.
+  UserData::Instance().SaveData();
 }

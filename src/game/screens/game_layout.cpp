@@ -5,6 +5,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
 #include "frame/kit/kit.h"
+#include "frame/player/user_data.h"
 #include "game/screens/game_layer.h"
 #include "game/screens/game_top_layer.h"
 #include "game/table/card_layer.h"
@@ -18,6 +19,7 @@ constexpr float kTopRowFoot = 290;  // from the top of the canvas
 constexpr float kBannerHeight = 100;
 constexpr Vec2 kBottomBarSize{744, 118};
 constexpr float kRussianBannerLift = 80;
+constexpr float kTableFadeSeconds = 0.3f;
 constexpr float kBarButtonPitch = 180;
 
 constexpr kit::Style kCaption = kit::kLight.Sized(22).OneLine().Colored(Color::Hex(0xdcebe4));
@@ -25,12 +27,11 @@ constexpr kit::Style kScore = kit::kTitle.Sized(50).OneLine().Outlined(kit::kInk
 
 std::string Art(std::string_view name) { return "SpriteAtlas/GameLayer/" + std::string(name); }
 
-float BottomBarY() {
-  return kBannerHeight + 4 + kBottomBarSize.y / 2 +
-         (ADMediationManager::inst().isRu ? kRussianBannerLift : 0);
+// Heights above the foot of the canvas.
+float BottomBarTop() {
+  return kBannerHeight + 4 + kBottomBarSize.y + (ADMediationManager::inst().isRu ? kRussianBannerLift : 0);
 }
-
-float AboveBottomBar() { return BottomBarY() + kBottomBarSize.y / 2 + 50; }
+float AboveBottomBar() { return BottomBarTop() + 50; }
 
 Text& AddReading(kit::Panel bar, const std::string& name, int caption, float x) {
   bar.Label(name + "Dec", caption, kCaption, {x, 23, 138, 30});
@@ -56,27 +57,27 @@ void AddTopBar(GameLayer& layer) {
   layer.m_pIQText = level.Label("m_pIQText", {}, kCaption.Sized(24), {0, 0, 150, 34});
 }
 
-Button& AddBarButton(kit::Panel bar, const std::string& name, int caption, int position) {
+Button& AddBarButton(kit::Panel bar, const std::string& name, const std::string& caption_name, int caption, int position) {
   Button& button =
       bar.TapArea(name, {(position - 1.5f) * kBarButtonPitch, 0, kBarButtonPitch - 4, kBottomBarSize.y});
-  kit::Panel(button).Label(name + "Dec", caption, kit::kLight.Sized(23).OneLine(),
+  kit::Panel(button).Label(caption_name, caption, kit::kLight.Sized(23).OneLine(),
                            {0, -36, kBarButtonPitch - 10, 32});
   return button;
 }
 
 void AddBottomBar(GameLayer& layer) {
   const kit::Panel screen(layer);
-  const float y = BottomBarY();
+  const float y = BottomBarTop() - kBottomBarSize.y / 2;
   layer.m_pBottomLayerPos1 = screen.Group("m_pBottomLayerPos1", kit::Bottom(0, y));
   layer.m_pBottomLayerPos2 = screen.Group("m_pBottomLayerPos2", kit::Bottom(0, -kBottomBarSize.y));
   const kit::Panel bar = screen.Frame("m_pBottomLayer", Art("bottom_bar"),
                                       kit::Bottom(0, y, kBottomBarSize.x, kBottomBarSize.y));
   layer.m_pBottomLayer = bar->SetBlocksInput();
 
-  layer.m_pMenu = AddBarButton(bar, "m_pMenu", txt::kTablePause, 0);
-  layer.m_pHint = AddBarButton(bar, "m_pHint", txt::kHints, 1);
-  layer.m_pUndo = AddBarButton(bar, "m_pUndo", txt::kUndo, 2);
-  layer.m_pBtn_MagicStick = AddBarButton(bar, "m_pBtn_MagicStick", txt::kWand, 3);
+  layer.m_pMenu = AddBarButton(bar, "m_pMenu", "m_pMenuDec", txt::kTablePause, 0);
+  layer.m_pHint = AddBarButton(bar, "m_pHint", "m_pHinDec", txt::kHints, 1);
+  layer.m_pUndo = AddBarButton(bar, "m_pUndo", "m_pUndoDec", txt::kUndo, 2);
+  layer.m_pBtn_MagicStick = AddBarButton(bar, "m_pBtn_MagicStick", "m_pMagicDec", txt::kWand, 3);
 
   const kit::Place icon{0, 16, 72};
   kit::Panel(*layer.m_pMenu).Picture("Icon", Art("pause"), icon);
@@ -98,7 +99,9 @@ void AddTable(GameLayer& layer) {
   layer.m_pPos = screen.Group("m_pPos", {0, -20});
 
   const kit::Panel table = screen.Group("Table", kit::Fill({0, kTopBarHeight, 0, 0}));
-  layer.m_pCardLayer = BuildCardLayer(table.GetNode());
+  const float top = kTopBarHeight + UserData::Instance().m_nBangsHeight;
+  layer.m_pCardLayer = BuildCardLayer(table.GetNode(), Scene::Inst().CanvasSize().y - top - BottomBarTop());
+  layer.m_pCardLayerAnim = table->Add<TweenAnimation>().Add("Show", FadeTo(table.GetNode(), 1, kTableFadeSeconds).From(0));
   layer.m_pTopAdapterTrans.push_back(table);
 }
 
@@ -128,6 +131,7 @@ void BuildGameLayer(Node& root) {
   AddBottomBar(layer);
   layer.m_pAutoWin =
       screen.Button("m_pAutoWin", txt::kAutoComplete, kit::kGreen, kit::Bottom(0, AboveBottomBar(), 400, 88));
+  kit::LabelOf(*layer.m_pAutoWin).GetNode().SetName("m_pAutoWinDex");
   kit::Pulse(*layer.m_pAutoWin, 1.04f);
   AddHints(layer);
   layer.m_pCollectCards = screen.Group("m_pCollectCards");

@@ -13,6 +13,7 @@
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/vh_const_data.h"
+#include "game/deals/level_cfg_helper.h"
 #include "game/rules/game_data.h"
 #include "game/screens/game_top_layer.h"
 #include "home/fish/fish_speak_type.h"
@@ -47,20 +48,18 @@ void GameOverLayer::Awake() {
   m_pShadowCanvasGroup->SetColor(kBlack.WithAlpha(is_felt ? kShadeOverFelt : kShadeOverScenery));
 }
 
-int GameOverLayer::PayWin(const GameData& hand) {
-  const std::string level = "level_" + std::to_string(hand.m_nLevelId);
+void GameOverLayer::PayWin() {
+  const std::string level = LevelCfgHelper::LevelName(m_pGameData->m_nLevelId);
   FirebaseManager::LogLevelEnd("Level_Success", level, "level_name", level);
-  const int gold = hand.m_b3CardPattern ? VHConstData::Card3RewardGoldNum : VHConstData::Card1RewardGoldNum;
-  UserData::Instance().AddGoldChangeNum(gold);
-  UserData::Instance().AddPlayNum(/*is_challenge=*/false);
-  return gold;
+  m_nGoldNum = m_pGameData->m_b3CardPattern ? VHConstData::Card3RewardGoldNum : VHConstData::Card1RewardGoldNum;
+  UserData::Instance().AddGoldChangeNum(m_nGoldNum);
 }
 
 void GameOverLayer::Init(std::shared_ptr<GameData> pGameData) {
   if (!pGameData) return LayerDismiss();
   InitLayer(ELayerName::GameOverLayer);
   m_pGameData = std::move(pGameData);
-  m_nGoldNum = PayWin(*m_pGameData);
+  PayWin();
   ShowResults();
 }
 
@@ -90,6 +89,7 @@ void GameOverLayer::ShowResults() {
 }
 
 void GameOverLayer::OnShow() {
+  UserData::Instance().AddPlayNum(/*is_challenge=*/false);
   AudioManager::Instance().PlaySound(sound::kGameSuccessWow);
   const bool knows_doubling = MainRecord().m_bDidShowGameOverDoubleGuide;
   if (!knows_doubling) m_pAdBtnLogo->SetSprite("SpriteAtlas/Kit/gift_red");  // no video this time

@@ -19,9 +19,6 @@ class GameOverLayer : public VHLayer {
  public:
   static constexpr float kOpeningSeconds = 3.5f;
 
-  // Credits the gold of a won hand, which it gives, and moves the level counter on. Init calls it.
-  static int PayWin(const GameData& hand);
-
   void Init(std::shared_ptr<GameData> pGameData);
   void CloseitemAction();
 
@@ -44,6 +41,7 @@ class GameOverLayer : public VHLayer {
   void OnShow() override;
   void OnHideLayer() override;
 
+  void PayWin();
   void ShowResults();
   Routine Celebrate();
   void ShowEventBadges();

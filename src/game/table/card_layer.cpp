@@ -16,10 +16,8 @@ void CardLayer::OnEnable() {
   using namespace VHEventType;
   EventManager::Register(GameCheckNextCardsShake, *this, &CardLayer::CheckNextCardsShake);
   EventManager::Register(GameSetCardSibling, *this, &CardLayer::SetCardSiblingDelegate);
-  EventManager::Register(GameCheckAllCardMove, *this,
-                         [this](int card) { m_pAllMovingCardIndexList.insert(card); });
-  EventManager::Register(GameStopCardMove, *this,
-                         [this](int card) { m_pAllMovingCardIndexList.erase(card); });
+  EventManager::Register(GameCheckAllCardMove, *this, &CardLayer::CheckAllCardMove);
+  EventManager::Register(GameStopCardMove, *this, &CardLayer::RemoveCardMoveIndex);
   EventManager::Register(OnLeftHandModeChange, *this, &CardLayer::ChcktLeftHanded);
   m_pBtn_DeckStack->on_click.Add(*this, [this] { DeckStackItem(); });
 }
@@ -34,7 +32,8 @@ void CardLayer::Init(std::shared_ptr<GameData> pGameData, bool isNewGame) {
   m_pGameData = std::move(pGameData);
   ChcktLeftHanded();
   if (!isNewGame) return RecoverOldCardLayer();
-  if (m_pGameData->Deal(LevelCfgHelper::GetLevelCfgOfId(m_pGameData->m_nLevelId))) ShowAllCardDealAction();
+  const std::string_view deal = LevelCfgHelper::Instance().GetLevelCfgOfId(m_pGameData->m_nLevelId);
+  if (m_pGameData->Deal(deal)) ShowAllCardDealAction();
 }
 
 void CardLayer::RemoveAllCard() {
@@ -71,13 +70,18 @@ void CardLayer::RecoverOldCardLayer() {
   }
 }
 
-void CardLayer::MeUpdate() {
-  // From the bottom of each pile up, so that a card never lags behind the one that carries it.
+// From the bottom of each pile up, so that a card never lags behind the one that carries it.
+void CardLayer::AddCardSpriteToArray() {
   m_pArray.clear();
   for (const PileId pile : piles::kAll) {
-    for (const auto& card : m_pGameData->Pile(pile).m_pCardsArray)
+    for (const auto& card : m_pGameData->Pile(pile).m_pCardsArray) {
       m_pArray.push_back(GetCardSprite(card.get()));
+    }
   }
+}
+
+void CardLayer::MeUpdate() {
+  AddCardSpriteToArray();
   for (CardSprite* sprite : m_pArray) sprite->MeUpdate();
   HideBuriedCards();
   if (m_pGameData->CheckGameOver()) EventManager::Dispatch(VHEventType::GameOver);
@@ -132,7 +136,7 @@ void CardLayer::BringForward(Node& group) const {
 void CardLayer::FlyDrawnCards() const {
   BringForward(*m_pDisNode);
   for (const RegretCardData& drawn : m_pGameData->GetLastRegertCardStack()->m_pCardsArray) {
-    GetCardSprite(drawn.m_nCardIndex)->StartFlight(CardSprite::Flight::kPlacing);
+    GetCardSprite(drawn.m_nCardIndex)->CheckDiscardCardPos();
   }
 }
 
@@ -169,10 +173,15 @@ void CardLayer::DeckStackItem() {
   if (hand.m_bAutoWin || hand.m_bIsLock || hand.m_bUsePropMagicStick || hand.Top(piles::kStock)) return;
   hand.AddSmartScore(scoring::kRedealIQ);
   AudioManager::Instance().PlaySound(sound::kCardOpen);
+  DeckStackItemAction();
+}
+
+void CardLayer::DeckStackItemAction() {
+  GameData& hand = *m_pGameData;
   if (!hand.Redeal()) return;
   for (const auto& card : hand.Pile(piles::kStock).m_pCardsArray) {
     card->EndFlight();
-    GetCardSprite(card.get())->StartFlight(CardSprite::Flight::kPlacing);
+    GetCardSprite(card.get())->CheckDiscardCardPos();
   }
   hand.AddMoveNum();
 }

@@ -89,11 +89,15 @@ class CardLayer : public Component {
   void OnDisable() override;
   CardSprite& AddCardSprite(CardData& card);
   void RecoverOldCardLayer();
+  void AddCardSpriteToArray();
   void HideBuriedCards() const;
   void BringForward(Node& group) const;  // the stock or the waste, over the other
   void SetCardSiblingDelegate(CardSprite& sprite, bool isMove) const;
   void CheckNextCardsShake(const CardData& card) const;
+  void CheckAllCardMove(int cardIndex) { m_pAllMovingCardIndexList.insert(cardIndex); }
+  void RemoveCardMoveIndex(int cardIndex) { m_pAllMovingCardIndexList.erase(cardIndex); }
   void DeckStackItem();
+  void DeckStackItemAction();
 
   // card_layer_places.cpp
   void ChcktLeftHanded() const;

@@ -61,6 +61,7 @@ void CardLayer::ShowCardUsePropMagicAction(CardSprite& sprite, bool isBefore, Pi
   const Pull pull = PullFrom(source);
   const auto beat = [&sprite](Vec2 to) { return MoveTo(sprite, to, kBeatSeconds, Space::World); };
   const Vec2 start = sprite.Position();
+  if (isBefore) sprite.CardMoveEnd();  // or a hand saved now would score its last move again
   const Tween timeline = Sequence(sprite);
   sprite.Hold(timeline);
   if (isBefore) {

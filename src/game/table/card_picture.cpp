@@ -21,7 +21,7 @@ void SetPicture(Image& image, std::string_view atlas, std::string_view name) {
 
 void CardPicture::Show(CardData& card) {
   m_pCardData = card.shared_from_this();
-  SetTurn(card.m_bIsShowFace ? -1 : 1);
+  card.m_bIsShowFace ? InitShowCardFace() : InitShowCardBg();
   SetBuried(false);
   CardFaceChange();
   CardBgChange();
@@ -54,9 +54,20 @@ void CardPicture::SetBuried(bool buried) {
   m_pCardBg->SetOpacity(buried ? 0 : 1);
 }
 
+void CardPicture::ShowCardFace() const {
+  m_pCardFace->SetActive(true);
+  m_pCardBg->SetActive(false);
+}
+
+void CardPicture::ShowCardBg() const {
+  m_pCardFace->SetActive(false);
+  m_pCardBg->SetActive(true);
+}
+
 void CardPicture::SetTurn(float turn) {
   m_fCurEulerAngles = turn;
   const Vec2 scale{std::abs(turn), 1};
-  m_pCardFace->SetActive(ShowsFace()).SetScale(scale);
-  m_pCardBg->SetActive(!ShowsFace()).SetScale(scale);
+  m_pCardFace->SetScale(scale);
+  m_pCardBg->SetScale(scale);
+  ShowsFace() ? ShowCardFace() : ShowCardBg();
 }

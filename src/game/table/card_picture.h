@@ -16,7 +16,13 @@ class CardPicture : public Component {
   CardData* Card() const { return m_pCardData.get(); }
   bool ShowsFace() const { return m_fCurEulerAngles < 0; }
 
+  // These two show a side at once, and the four after them only switch the sides' nodes.
+  void InitShowCardFace() { SetTurn(-1); }
   void InitShowCardBg() { SetTurn(1); }
+  void ShowCardFace() const;
+  void ShowCardBg() const;
+  void HiddeCardFace() const { ShowCardBg(); }
+  void HiddeCardBg() const { ShowCardFace(); }
   // A buried card is not drawn.
   void SetBuried(bool buried);
 

@@ -46,10 +46,10 @@ void CardSprite::OnDisable() {
 
 Vec2 CardSprite::Position() const { return GetNode().WorldPosition(); }
 
-bool CardSprite::IsTurning() const { return m_fCurEulerAngles != m_pCardData->m_dTargetEulerAngles; }
+bool CardSprite::CheckNeedCardTargetAngle() const { return m_fCurEulerAngles != m_pCardData->m_dTargetEulerAngles; }
 
 bool CardSprite::IsBusy() const {
-  return !m_bIsCardDealEnd || bIsDragging || flight_ != Flight::kNone || IsTurning();
+  return !m_bIsCardDealEnd || bIsDragging || flight_ != Flight::kNone || CheckNeedCardTargetAngle();
 }
 
 bool CardSprite::CarriesCards() const { return flight_ != Flight::kHeld && !m_pCardData->m_bRegretMagicStic; }
@@ -61,13 +61,13 @@ void CardSprite::MeUpdate() {
   if (flight_ == Flight::kNone && !bIsDragging) Rest();
   if (flight_ != Flight::kNone && flight_ != Flight::kHeld) CardMove();
   if (flight_ != Flight::kHeld || m_bUsePropMagicStick_showFace) UpdateCardEulerAngles();
-  ReportMotion();
+  CheckCardChangeEnd();
 }
 
 void CardSprite::Rest() {
   m_pCardData->EndFlight();
   if (m_pGameData->CheckIsDiscardStack(Card()) && !table_->IsInPlace(*this)) {
-    StartFlight(Flight::kPlacing);
+    CheckDiscardCardPos();
   } else {
     table_->CheckCardFollowMove(*this);
   }
@@ -89,7 +89,7 @@ void CardSprite::SetLifted(bool lifted) {
   EventManager::Dispatch(VHEventType::GameSetCardSibling, *this, lifted);
 }
 
-void CardSprite::ReportMotion() {
+void CardSprite::CheckCardChangeEnd() {
   const bool busy = IsBusy();
   if (std::exchange(bIsCardMoving, busy) == busy) return;
   EventManager::Dispatch(busy ? VHEventType::GameCheckAllCardMove : VHEventType::GameStopCardMove,
@@ -97,7 +97,7 @@ void CardSprite::ReportMotion() {
 }
 
 void CardSprite::UpdateCardEulerAngles() {
-  if (!IsTurning() || m_pCardData->m_bRegretMagicStic) return;
+  if (!CheckNeedCardTargetAngle() || m_pCardData->m_bRegretMagicStic) return;
   const auto target = static_cast<float>(m_pCardData->m_dTargetEulerAngles);
   const float step =
       piles::IsStockOrWaste(m_pCardData->m_eCardStackIndex) ? m_fUpdateEulerAngles_Dec : m_fUpdateEulerAngles;

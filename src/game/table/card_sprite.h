@@ -19,8 +19,8 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   enum class Flight {
     kNone,
     // These three make no move.
-    kPlacing,  // along the waste's fan, or into the stock
-    kBack,     // after a refused drop
+    kDeckMove,  // along the waste's fan, or into the stock
+    kMoveBack,     // after a refused drop
     kHeld,     // a tween of the magic stick has the card
     // These are moves, and score.
     kMove,
@@ -28,12 +28,6 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
     kMagic,
     kCollect,
     kAutoFinish,
-  };
-
-  // A flight covers 1 / (first - decay * frame) of what is left of its way each frame.
-  struct Speed {
-    float first = 150;
-    float decay = 100;
   };
 
   // card_sprite.cpp
@@ -58,14 +52,16 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   // card_sprite_flight.cpp
 
   void StartFlight(Flight flight);
+  void CheckDiscardCardPos() { StartFlight(Flight::kDeckMove); }
   void CardMoveEnd();
   // Makes the move that the rules choose for this card, if there is one, and starts its flight.
   bool CommitMove();
 
-  Speed speed;  // of an ordinary flight, and of a flight back
-  Speed stock_speed;
-  Speed waste_speed;
-  Speed auto_finish_speed;
+  // With the pair (a, b), a flight covers 1 / (a - b * frame) of what is left of its way each frame.
+  float m_fParamete1 = 150, m_fParamete2 = 100;  // an ordinary flight, and a flight back
+  float m_fParamete3 = 150, m_fParamete4 = 100;  // to the stock
+  float m_fParamete5 = 150, m_fParamete6 = 100;  // to the waste
+  float m_fParamete7 = 150, m_fParamete8 = 100;  // the automatic finish
   float m_fMaxMovePer = 0;                // the smallest step of a flight, as a share of its length
   float m_fUpdateEulerAngles = 2.6f;      // turn a frame
   float m_fUpdateEulerAngles_Dec = 5.2f;  // the same in the stock and the waste
@@ -83,8 +79,8 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   void OnDisable() override;
   void Rest();
   void UpdateCardEulerAngles();
-  void ReportMotion();
-  bool IsTurning() const;
+  void CheckCardChangeEnd();  // reports when the card sets off, and when it has come to rest
+  bool CheckNeedCardTargetAngle() const;  // it has yet to turn
 
   // card_sprite_flight.cpp
   void StartFlaggedFlight();
@@ -95,7 +91,7 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   void PlayCollectEffects();
   void OfferAutoFinish() const;
   void CheckNoMoves() const;
-  const Speed& FlightSpeed() const;
+  float FlightSpeed() const;
   bool IsMoveFlight() const { return flight_ >= Flight::kMove; }
 
   // card_sprite_input.cpp

@@ -66,11 +66,13 @@ void CardSprite::StartFlaggedFlight() {
   StartFlight(flight);
 }
 
-const CardSprite::Speed& CardSprite::FlightSpeed() const {
-  if (flight_ == Flight::kBack) return speed;
-  if (flight_ == Flight::kAutoFinish) return auto_finish_speed;
-  if (m_pCardData->m_eCardStackIndex == piles::kWaste) return waste_speed;
-  return m_pCardData->m_eCardStackIndex == piles::kStock ? stock_speed : speed;
+float CardSprite::FlightSpeed() const {
+  // Never below 1, which ends the flight even if its target keeps moving.
+  const auto speed = [this](float a, float b) { return std::max(a - b * static_cast<float>(m_nFps), 1.0f); };
+  const PileId pile = m_pCardData->m_eCardStackIndex;
+  if (flight_ == Flight::kAutoFinish) return speed(m_fParamete7, m_fParamete8);
+  if (flight_ == Flight::kMoveBack || !piles::IsStockOrWaste(pile)) return speed(m_fParamete1, m_fParamete2);
+  return pile == piles::kStock ? speed(m_fParamete3, m_fParamete4) : speed(m_fParamete5, m_fParamete6);
 }
 
 void CardSprite::CardMove() {
@@ -87,13 +89,12 @@ void CardSprite::CardMove() {
   const Vec2 way = target - Position();
   const float distance = way.Length();
   m_fMinMoveLength = std::max(m_fMinMoveLength, distance * m_fMaxMovePer);
-  const float divisor = std::max(FlightSpeed().first - FlightSpeed().decay * m_nFps, 1.0f);
-  const float step = std::max(distance / divisor, m_fMinMoveLength);
+  const float step = std::max(distance / FlightSpeed(), m_fMinMoveLength);
   GetNode().SetWorldPosition(step >= distance ? target : Position() + way * (step / distance));
   Tilt();
 
   // Cards that pass between the stock and the waste keep the order of their pile.
-  const bool in_order = flight_ == Flight::kPlacing || m_pCardData->m_bCardMoveToDiscard;
+  const bool in_order = flight_ == Flight::kDeckMove || m_pCardData->m_bCardMoveToDiscard;
   SetLifted(!in_order);
   GetNode().SetTakesInput(!m_pCardData->m_bCardMoveToDiscard || m_nFps >= kClearOfStockFrame);
   if (m_nFps++ == 0) OfferAutoFinish();
@@ -129,8 +130,8 @@ void CardSprite::Tilt() {
   const CardData& card = *m_pCardData;
   const bool draws =
       piles::IsStockOrWaste(card.m_eCardStackIndex) && piles::IsStockOrWaste(card.m_eOldCardStackIndex);
-  if (flight_ == Flight::kPlacing || flight_ == Flight::kAutoFinish || flight_ == Flight::kMagic) return;
-  if (draws && flight_ != Flight::kBack) return;
+  if (flight_ == Flight::kDeckMove || flight_ == Flight::kAutoFinish || flight_ == Flight::kMagic) return;
+  if (draws && flight_ != Flight::kMoveBack) return;
   const float lean = m_fMoveEulerAngles * static_cast<float>(m_nFps - m_nMoveStartEulerAngles + 1);
   GetNode().SetRotation(-std::max(std::min(lean, 2 * m_fMoveMaxEulerAngles - lean), 0.0f));
 }

@@ -85,7 +85,7 @@ void CardSprite::OnEndDrag(const PointerEvent&) {
   if (!bIsDragging) return;
   if (!TakesInput() || !table_->CheckCanMoveThisLine(*this) || !m_pGameData->MoveCardData(Card())) {
     // The automatic finish may have picked this very card a moment ago.
-    if (!m_pCardData->m_bAutoWin) StartFlight(Flight::kBack);
+    if (!m_pCardData->m_bAutoWin) StartFlight(Flight::kMoveBack);
     return;
   }
   m_pGameData->m_dHintIntervalTime = 0;

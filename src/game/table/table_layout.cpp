@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/assets/template.h"
 #include "engine/scene/scene.h"
 #include "frame/kit/kit.h"
@@ -20,10 +22,17 @@ struct Spacing {
   float face_up;
   float face_down;
 };
-// On the shortest canvas the longest column ends just above the bottom bar.
-constexpr Spacing kTight{90, 262, 45, 14};
-constexpr Spacing kRoomy{108, 300, 47, 20};
-constexpr float kRoomyCanvasHeight = 1480;
+// From roomy to tight. A card's rank and suit need a step of 42.
+constexpr Spacing kSpacings[] = {{108, 300, 47, 20}, {90, 262, 45, 14}, {83, 244, 42, 10}};
+
+// The roomiest that leaves the longest column in full view.
+Spacing SpacingFor(float height) {
+  constexpr int kMostFaceDown = CardLayer::kSlots - 1;
+  return *std::find_if(std::begin(kSpacings), std::end(kSpacings) - 1, [height](const Spacing& each) {
+    const float last_card = each.columns + kMostFaceDown * each.face_down + (kCardsInSuit - 1) * each.face_up;
+    return last_card + kCardSize.y / 2 <= height;
+  });
+}
 
 kit::Place SlotAt(int slot, float depth) { return kit::Top((slot - CardLayer::kSlots / 2) * kPitch, -depth); }
 
@@ -71,8 +80,10 @@ void BuildCardSprite(Node& root) {
   auto& card = root.Add<CardSprite>();
   BuildCardPicture(card);
   // Off at once and gently down, in 24 frames whatever the distance.
-  card.speed = card.auto_finish_speed = {9, 0.2f};
-  card.stock_speed = card.waste_speed = {7, 0.1f};
+  card.m_fParamete1 = card.m_fParamete7 = 9;
+  card.m_fParamete2 = card.m_fParamete8 = 0.2f;
+  card.m_fParamete3 = card.m_fParamete5 = 7;
+  card.m_fParamete4 = card.m_fParamete6 = 0.1f;
   card.m_fMaxMovePer = 0.011f;
   card.m_fUpdateEulerAngles = 0.14f;
   card.m_fUpdateEulerAngles_Dec = 0.2f;
@@ -80,14 +91,12 @@ void BuildCardSprite(Node& root) {
 
 }  // namespace
 
-CardLayer& BuildCardLayer(Node& root) {
+CardLayer& BuildCardLayer(Node& root, float free_height) {
   auto& layer = root.Add<CardLayer>();
-  const Spacing spacing = Scene::Inst().CanvasSize().y < kRoomyCanvasHeight ? kTight : kRoomy;
+  const Spacing spacing = SpacingFor(free_height);
   AddPiles(layer, spacing);
 
-  // The piles' zones meet, so that no drop falls between two.
   const kit::Panel table(root);
-  layer.m_fCardSizeWidth = kPitch / 2 / kCanvasUnitsPerWorldUnit;
   layer.m_eSuitDemarcationPos =
       table.Group("m_eSuitDemarcationPos", kit::Top(0, kCardSize.y / 2 - spacing.columns));
   layer.m_fFaceCardY = spacing.face_up / kCanvasUnitsPerWorldUnit;
