@@ -7,7 +7,6 @@
 #include "game/screens/game_layer.h"
 #include "home/themes/theme_layer_manager.h"
 #include "journeys/table_journey.h"
-#include "services/ads/ad_mediation_manager.h"
 #include "support/analytics_log.h"
 
 namespace {
@@ -303,12 +302,9 @@ class TableInLanguage : public TableJourney, public testing::WithParamInterface<
 TEST_P(TableInLanguage, TheLongestColumnAndTheButtonsStayClearOfTheBarAndTheBanner) {
   options.language = GetParam();
   StartAtHome();
-  // The Russian network shows a banner only when it is asked again after the load.
-  Wait(7);
-  ADMediationManager::inst().HideBanner();
-  ADMediationManager::inst().ShowBanner();
-  WaitFor("AdBanner");
+  Wait(7);  // for the banner to load
   StartFromHome();
+  WaitFor("AdBanner");
   LayTable(LongestColumn());
   ExpectTableShowsHand();
   for (const std::string& card : Pile(6)) {

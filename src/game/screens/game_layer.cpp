@@ -62,7 +62,9 @@ void GameLayer::RegisterEvents() {
 
   Input::Inst().on_press.Add(*this, [this](const PointerEvent&) { CutCelebrationShort(); });
   Application::Inst().on_quitting.Add(*this, [this] { SecureProgress(); });
-  Application::Inst().on_pause.Add(*this, [this](bool paused) { if (paused) SecureProgress(); });
+  Application::Inst().on_pause.Add(*this, [this](bool paused) {
+    if (paused) SecureProgress();
+  });
 }
 
 void GameLayer::UnRegisterEvents() { EventManager::UnRegisterAll(*this); }

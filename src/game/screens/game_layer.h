@@ -165,7 +165,7 @@ class GameLayer : public VHLayer {
   Tween bottomSeq;
   Tween magicSeq;
   Tween achieveTipSeq;
-  Timer gameLayerGameOverSeq;  // the celebration's own end
+  Timer gameLayerGameOverSeq;     // the celebration's own end
   Timer CelebrationAnimationSeq;  // its end after a touch
 };
 

@@ -60,7 +60,8 @@ void GameLayer::GameLayerGameOverDelegate() {
   const float seconds = m_pCardLayer->ShowCelebrationAnimation();
   UserData::Instance().AddWinNumToday();
   ShowWinAchieveTip();
-  gameLayerGameOverSeq = After(*this, seconds + kPauseAfterCelebration, [this] { CelebrationAnimationComplete(); });
+  gameLayerGameOverSeq =
+      After(*this, seconds + kPauseAfterCelebration, [this] { CelebrationAnimationComplete(); });
 }
 
 void GameLayer::ShowWinAchieveTip() {
@@ -87,7 +88,8 @@ void GameLayer::ShowWinAchieveTip() {
 void GameLayer::CutCelebrationShort() {
   if (!std::exchange(m_bCelebrationAnimation, false)) return;
   gameLayerGameOverSeq.Cancel();
-  CelebrationAnimationSeq = After(*this, m_pCardLayer->HiddeAllCard(), [this] { CelebrationAnimationComplete(); });
+  CelebrationAnimationSeq =
+      After(*this, m_pCardLayer->HiddeAllCard(), [this] { CelebrationAnimationComplete(); });
 }
 
 void GameLayer::CelebrationAnimationComplete() {

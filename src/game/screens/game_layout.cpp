@@ -57,7 +57,8 @@ void AddTopBar(GameLayer& layer) {
   layer.m_pIQText = level.Label("m_pIQText", {}, kCaption.Sized(24), {0, 0, 150, 34});
 }
 
-Button& AddBarButton(kit::Panel bar, const std::string& name, const std::string& caption_name, int caption, int position) {
+Button& AddBarButton(kit::Panel bar, const std::string& name, const std::string& caption_name, int caption,
+                     int position) {
   Button& button =
       bar.TapArea(name, {(position - 1.5f) * kBarButtonPitch, 0, kBarButtonPitch - 4, kBottomBarSize.y});
   kit::Panel(button).Label(caption_name, caption, kit::kLight.Sized(23).OneLine(),
@@ -101,7 +102,8 @@ void AddTable(GameLayer& layer) {
   const kit::Panel table = screen.Group("Table", kit::Fill({0, kTopBarHeight, 0, 0}));
   const float top = kTopBarHeight + UserData::Instance().m_nBangsHeight;
   layer.m_pCardLayer = BuildCardLayer(table.GetNode(), Scene::Inst().CanvasSize().y - top - BottomBarTop());
-  layer.m_pCardLayerAnim = table->Add<TweenAnimation>().Add("Show", FadeTo(table.GetNode(), 1, kTableFadeSeconds).From(0));
+  layer.m_pCardLayerAnim =
+      table->Add<TweenAnimation>().Add("Show", FadeTo(table.GetNode(), 1, kTableFadeSeconds).From(0));
   layer.m_pTopAdapterTrans.push_back(table);
 }
 

@@ -51,7 +51,8 @@ void GameOverLayer::Awake() {
 void GameOverLayer::PayWin() {
   const std::string level = LevelCfgHelper::LevelName(m_pGameData->m_nLevelId);
   FirebaseManager::LogLevelEnd("Level_Success", level, "level_name", level);
-  m_nGoldNum = m_pGameData->m_b3CardPattern ? VHConstData::Card3RewardGoldNum : VHConstData::Card1RewardGoldNum;
+  m_nGoldNum =
+      m_pGameData->m_b3CardPattern ? VHConstData::Card3RewardGoldNum : VHConstData::Card1RewardGoldNum;
   UserData::Instance().AddGoldChangeNum(m_nGoldNum);
 }
 

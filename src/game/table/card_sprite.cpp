@@ -46,7 +46,9 @@ void CardSprite::OnDisable() {
 
 Vec2 CardSprite::Position() const { return GetNode().WorldPosition(); }
 
-bool CardSprite::CheckNeedCardTargetAngle() const { return m_fCurEulerAngles != m_pCardData->m_dTargetEulerAngles; }
+bool CardSprite::CheckNeedCardTargetAngle() const {
+  return m_fCurEulerAngles != m_pCardData->m_dTargetEulerAngles;
+}
 
 bool CardSprite::IsBusy() const {
   return !m_bIsCardDealEnd || bIsDragging || flight_ != Flight::kNone || CheckNeedCardTargetAngle();

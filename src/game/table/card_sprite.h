@@ -20,8 +20,8 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
     kNone,
     // These three make no move.
     kDeckMove,  // along the waste's fan, or into the stock
-    kMoveBack,     // after a refused drop
-    kHeld,     // a tween of the magic stick has the card
+    kMoveBack,  // after a refused drop
+    kHeld,      // a tween of the magic stick has the card
     // These are moves, and score.
     kMove,
     kUndo,
@@ -62,10 +62,10 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   float m_fParamete3 = 150, m_fParamete4 = 100;  // to the stock
   float m_fParamete5 = 150, m_fParamete6 = 100;  // to the waste
   float m_fParamete7 = 150, m_fParamete8 = 100;  // the automatic finish
-  float m_fMaxMovePer = 0;                // the smallest step of a flight, as a share of its length
-  float m_fUpdateEulerAngles = 2.6f;      // turn a frame
-  float m_fUpdateEulerAngles_Dec = 5.2f;  // the same in the stock and the waste
-  float m_fMoveEulerAngles = 0.4737f;     // degrees of tilt a frame
+  float m_fMaxMovePer = 0;                       // the smallest step of a flight, as a share of its length
+  float m_fUpdateEulerAngles = 2.6f;             // turn a frame
+  float m_fUpdateEulerAngles_Dec = 5.2f;         // the same in the stock and the waste
+  float m_fMoveEulerAngles = 0.4737f;            // degrees of tilt a frame
   float m_fMoveMaxEulerAngles = 4.5f;
   int m_nMoveStartEulerAngles = 5;  // the first frame that tilts
   float m_fIntervalTime = 0.13f;    // between two taps that count
@@ -79,7 +79,7 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   void OnDisable() override;
   void Rest();
   void UpdateCardEulerAngles();
-  void CheckCardChangeEnd();  // reports when the card sets off, and when it has come to rest
+  void CheckCardChangeEnd();              // reports when the card sets off, and when it has come to rest
   bool CheckNeedCardTargetAngle() const;  // it has yet to turn
 
   // card_sprite_flight.cpp
