@@ -10,6 +10,7 @@
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
 #include "frame/root/templates.h"
+#include "frame/save/vh_save_data.h"
 #include "sandbox/sandbox.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/store/google_pay_manager.h"
@@ -40,6 +41,9 @@ App::App(const AppOptions& options)
   Apply(options);
   sandbox::InstallProviders(services_db_);
   RegisterTemplates();
+  // What one step changes in several records, such as a spin spent and its prize owed, is saved as one.
+  engine_.before_step.Add(engine_, [] { VHSaveData::Inst().BeginSet(); });
+  engine_.after_step.Add(engine_, [] { VHSaveData::Inst().EndSet(); });
 }
 
 App::~App() { Log::CloseFile(); }

@@ -47,6 +47,7 @@ Engine::Engine(Vec2 screen_size) {
 Engine::~Engine() { DestroyAll(); }
 
 void Engine::Step() {
+  before_step.Emit();
   Scene& scene = Scene::Inst();
   Clock::Inst().Step();
   Audio::Inst().Step(kStepSeconds);
@@ -56,6 +57,7 @@ void Engine::Step() {
   StepMotion(scene.DeltaTime(), kStepSeconds);
   scene.LateUpdate();
   scene.EndFrame();
+  after_step.Emit();
 }
 
 Bitmap Engine::Picture() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 
 struct Bitmap;
 
@@ -22,4 +23,7 @@ class Engine : public Object {
 
   // Destroys the scene while its hooks can still reach the singletons, and then those.
   static void DestroyAll();
+
+  Signal<> before_step;
+  Signal<> after_step;
 };

@@ -100,6 +100,13 @@ TEST_F(DailyBonus, LeavingDuringAClaimNeitherLosesNorRepeatsIt) {
     EXPECT_EQ(Player().GetGoldNum(), gold);
   }
   EXPECT_THAT(ThemeLayerManager::Inst().pThemeData->m_pGameBgUnlocked, testing::Contains(13));
+
+  ASSERT_TRUE(OpensAfter(24));
+  WatchVideo("DailyBonusLayer/m_pADBtn");
+  ASSERT_EQ(Player().GetGoldNum(), 220) << "the reward is still in the air";
+  Restart(Ending::kCrash);
+  EXPECT_FALSE(Opens());
+  EXPECT_EQ(Player().GetGoldNum(), 220 + 2 * 140);
 }
 
 TEST_F(DailyBonus, ClosingTheGameRightAfterTheVideoStillDoubles) {

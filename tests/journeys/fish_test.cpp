@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/scene_roots.h"
+#include "home/fish/fish_speak_type.h"
 #include "home/fish/fish_sprite.h"
 #include "home/fish/theme_game_bg_fish.h"
 #include "home/themes/theme_types.h"
@@ -74,6 +75,26 @@ TEST_F(Aquarium, FishGreetANewBackgroundAndAnswerATouchAtHome) {
   Tap("HomeLayer/m_pStartBtn");
   WaitAtTable();
   EXPECT_FALSE(IsShowing(kBubble));
+}
+
+TEST_F(Aquarium, AWinIsPraisedAtTheNextTickAndOnlyAnIdlePlayerIsChattedTo) {
+  StartAtHome();
+  Flood();
+  Wait(11);  // the greeting is over
+  const auto speaks_within = [this](int seconds, const Action& meanwhile) {
+    for (; seconds > 0 && !IsShowing(kBubble); --seconds) meanwhile(), Wait(1);
+    return seconds > 0;
+  };
+  const auto keep_busy = [this] { Tap("HomeLayer/m_pDrawMode1Toggle"); };
+  EXPECT_FALSE(speaks_within(80, keep_busy));
+
+  ASSERT_TRUE(speaks_within(300, [&] {
+    keep_busy();
+    EventManager::Dispatch(VHEventType::OnSetFishSpeak, EFishSpeakType::GameWin);
+  }));
+  EXPECT_THAT(TextOf(kBubble), testing::ContainsRegex("nailed it|Victory did not|you'd win"));
+  WaitForGone(kBubble);
+  EXPECT_TRUE(speaks_within(300, [] {}));
 }
 
 TEST_F(Aquarium, AtTheTableFishKeepQuietAndCoverNoCardOrButton) {

@@ -61,13 +61,13 @@ void ActivityTurntableMainLayer::VideoAdsCompletedDone() {
 }
 
 float ActivityTurntableMainLayer::FlyGoldToCounter() {
-  return m_pGoldBtn->ShowGoldChangeFly(*m_pRewardRoot, *m_pGoldBtn->m_pFlyEndPos, GetNode());
+  return m_pGoldBtn->ShowGoldChangeFly(*m_pRewardRoot, *m_pGoldBtn->m_pIcon, GetNode());
 }
 
 void ActivityTurntableMainLayer::FlySticksToCounter() {
   KillTweens(m_pRewardIcon->GetNode());
   m_pRewardIcon->GetNode().SetParent(*m_pMagicStick->GetNode().Parent());
-  MoveTo(m_pRewardIcon, m_pMagicStick->m_pFlyEndPos->WorldPosition(), kFlightSeconds, Space::World)
+  MoveTo(m_pRewardIcon, m_pMagicStick->m_pIcon->WorldPosition(), kFlightSeconds, Space::World)
       .OnComplete([this] {
         m_pFlyMagicEff->SetActive(true);
         m_pMagicStick->RefreshUi();

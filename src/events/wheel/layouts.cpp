@@ -93,7 +93,7 @@ void AddCounters(MainLayer& layer, kit::Panel counters) {
   layer.m_pGoldBtn->SetActive(false);
   layer.m_pMagicStick = AddCounter(counters, "m_pMagicStick", "wand", kPlace);
   layer.m_pMagicStick->SetActive(false);
-  layer.m_pFlyMagicEff = kit::Panel(*layer.m_pMagicStick->m_pFlyEndPos).Burst("m_pFlyMagicEff").GetNode();
+  layer.m_pFlyMagicEff = kit::Panel(*layer.m_pMagicStick->m_pIcon).Burst("m_pFlyMagicEff").GetNode();
 }
 
 void BuildWheelLayer(Node& root) {

@@ -101,6 +101,7 @@ void UserData::CheckEveryDayTime() {
 }
 
 void UserData::SaveData() {
+  VHSaveData::Inst().BeginSet();
   ThemeLayerManager::Inst().SaveData();
   ActivityVayrenManager::Inst().SaveData();
   ChallengeManager::Inst().SaveData();
@@ -109,5 +110,6 @@ void UserData::SaveData() {
   ActivityLoopManager::Inst().SaveData();
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireData, m_pSolitaireMainData);
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireCard, m_pSolitaireCardData);
+  VHSaveData::Inst().EndSet();
   m_bIsDataChange = false;
 }

@@ -1,5 +1,9 @@
 #include "frame/save/vh_save_data.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "frame/player/user_data.h"
@@ -13,6 +17,18 @@ constexpr const char* kFileNames[] = {
     "ActivityTreasureDigging", "ActivityPinata", "ActivityMerge",
 };
 static_assert(std::size(kFileNames) == static_cast<int>(VHSaveDataType::ActivityMerge) + 1);
+
+// Exists while a set is being written. Line n holds the new contents of file n, or nothing.
+std::string JournalPath() { return DataFolder::Inst().PersistentDataPath() + "/journal"; }
+
+std::string JournalOf(const std::map<VHSaveDataType, std::string>& set) {
+  std::string journal;
+  for (int line = 0; line < std::ssize(kFileNames); ++line) {
+    if (const auto file = set.find(VHSaveDataType{line}); file != set.end()) journal += file->second;
+    journal += '\n';
+  }
+  return journal;
+}
 
 // Keeps a file that somebody may still be able to rescue, beside any kept before.
 void MoveAside(const std::string& path) {
@@ -34,7 +50,8 @@ std::string VHSaveData::PathOf(VHSaveDataType type) {
                      kFileNames[static_cast<int>(type)]);
 }
 
-bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_view)>& read) const {
+bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_view)>& read) {
+  FinishInterruptedSet();
   const std::string path = PathOf(type);
   if (!files::Exists(path)) return false;
   const std::optional<std::string> contents = files::Read(path);
@@ -44,17 +61,43 @@ bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_
   return false;
 }
 
-bool VHSaveData::Save(VHSaveDataType type, std::string_view json) const {
+bool VHSaveData::Save(VHSaveDataType type, std::string_view json) {
   if (!UserData::Instance().bCanSaveData) return false;
-  const std::string path = PathOf(type);
-  const std::string contents = EncryptionTool::EncryptString(json, key);
-  if (!contents.empty() && files::Write(path, contents)) return true;
-  Log::Error("Cannot save {}", path);
+  std::string contents = EncryptionTool::EncryptString(json, key);
+  if (open_sets_ == 0) return Write(type, contents);
+  held_[type] = std::move(contents);
+  return true;
+}
+
+bool VHSaveData::Write(VHSaveDataType type, std::string_view contents) {
+  if (!contents.empty() && files::Write(PathOf(type), contents)) return true;
+  Log::Error("Cannot save {}", PathOf(type));
   ++failures_;
   return false;
 }
 
-void VHSaveData::ClearAllData() const {
+void VHSaveData::EndSet() {
+  --open_sets_;
+  const auto set = std::exchange(held_, {});
+  // Without room for the journal, the files are still worth trying one by one.
+  const bool has_journal = set.size() > 1 && files::Write(JournalPath(), JournalOf(set));
+  for (const auto& [type, contents] : set) Write(type, contents);
+  if (has_journal) files::Delete(JournalPath());
+}
+
+void VHSaveData::FinishInterruptedSet() {
+  const std::optional<std::string> journal = files::Read(JournalPath());
+  if (!journal) return;
+  const std::vector<std::string_view> lines = Split(*journal, '\n');
+  for (int line = 0; line < std::min(std::ssize(lines), std::ssize(kFileNames)); ++line) {
+    const bool is_sound = !lines[line].empty() && !EncryptionTool::DecryptString(lines[line], key).empty();
+    if (is_sound) Write(VHSaveDataType{line}, lines[line]);
+  }
+  files::Delete(JournalPath());
+}
+
+void VHSaveData::ClearAllData() {
+  held_.clear();
   for (const std::string& path : files::List(DataFolder::Inst().PersistentDataPath())) {
     if (!files::Delete(path)) Log::Error("Cannot delete {}", path);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,14 +32,14 @@ class VHSaveData : public Singleton<VHSaveData> {
   // Null when there is no file or it is unusable. An unusable file is moved aside, out of the next save's
   // way.
   template <class T>
-  std::unique_ptr<T> LoadData(VHSaveDataType type) const {
+  std::unique_ptr<T> LoadData(VHSaveDataType type) {
     auto record = std::make_unique<T>();
     if (!Load(type, [&](std::string_view json) { return FromJson(json, *record); })) return nullptr;
     return record;
   }
 
   template <class T>
-  std::unique_ptr<T> LoadOrNew(VHSaveDataType type) const {
+  std::unique_ptr<T> LoadOrNew(VHSaveDataType type) {
     auto record = LoadData<T>(type);
     return record ? std::move(record) : std::make_unique<T>();
   }
@@ -46,7 +47,7 @@ class VHSaveData : public Singleton<VHSaveData> {
   // False when nothing was written: there is no record, the player's data has not been loaded yet, or the
   // write failed, which is logged and leaves the old file.
   template <class T>
-  bool SaveData(VHSaveDataType type, const T& record) const {
+  bool SaveData(VHSaveDataType type, const T& record) {
     if constexpr (record::Record<T>) {
       return Save(type, ToJson(record));
     } else {
@@ -54,19 +55,28 @@ class VHSaveData : public Singleton<VHSaveData> {
     }
   }
 
+  // Saves between these two are held back. EndSet writes all that is held, also for an enclosing set, and a
+  // crash meanwhile leaves either all of those files new or none.
+  void BeginSet() { ++open_sets_; }
+  void EndSet();
+
   // How many writes have failed in this run.
   int FailureCount() const { return failures_; }
 
   // Deletes the files; the records in memory stay as they are.
-  void ClearAllData() const;
+  void ClearAllData();
 
   static std::string PathOf(VHSaveDataType type);
 
   const std::string key;
 
  private:
-  bool Load(VHSaveDataType type, const std::function<bool(std::string_view json)>& read) const;
-  bool Save(VHSaveDataType type, std::string_view json) const;
+  bool Load(VHSaveDataType type, const std::function<bool(std::string_view json)>& read);
+  bool Save(VHSaveDataType type, std::string_view json);
+  bool Write(VHSaveDataType type, std::string_view contents);
+  void FinishInterruptedSet();
 
-  mutable int failures_ = 0;
+  std::map<VHSaveDataType, std::string> held_;  // the files' contents
+  int open_sets_ = 0;
+  int failures_ = 0;
 };

@@ -79,9 +79,13 @@ void DailyBonusItem::SetData(int index) {
   m_pMaskObj->SetActive(index < bonus.GetCurIndex());
   m_pCurDayTag->SetActive(false);
   m_pCurDayTagSpine->SetActive(false);
+  ShowRewards(m_pRewardList);
+}
+
+void DailyBonusBigItem::ShowRewards(const RewardList& rewards) {
   for (size_t i = 0; i < m_pRewardTransList.size(); ++i) {
-    m_pRewardTransList[i]->SetActive(i < m_pRewardList.size());
-    if (i < m_pRewardList.size()) m_pRewardTransList[i]->SetRewardBigIcon(m_pRewardList[i]);
+    m_pRewardTransList[i]->SetActive(i < rewards.size());
+    if (i < rewards.size()) m_pRewardTransList[i]->SetRewardBigIcon(rewards[i]);
   }
 }
 
@@ -114,7 +118,7 @@ void DailyBonusItem::PlayRewardAni(bool isDouble, Node& target) {
     StartFlight(targetPos);
     return;
   }
-  DailyBonusRewardCell& cell = *m_pRewardTransList.front();
+  DailyBonusRewardCell& cell = *m_pRewardTrans;
   const int amount = std::exchange(m_pRewardList.front().m_nNum, m_pRewardList.front().m_nNum * 2);
   Sequence(*this)
       .Append(CountTo(cell, amount, amount * 2, 0.3f, [&cell](int shown) { cell.amount->SetNumber(shown); }))
@@ -129,7 +133,7 @@ void DailyBonusItem::StartFlight(Vec2 targetPos) {
   Node& item = *UIObjectPool::Inst().GetObjectItemFormPool(ELayerName::DailyBonusLayer, kBonusFlyItemTemplate,
                                                            *GetNode().Parent());
   // Over the counter, which lies outside the dialog.
-  item.SetDrawOrder(1).SetCanvasPosition(m_pRewardTransList.front()->GetNode().CanvasPosition());
+  item.SetDrawOrder(1).SetCanvasPosition(m_pRewardTrans->GetNode().CanvasPosition());
   AudioManager::Instance().PlaySound(sound::kGold);
   item.Get<DailyBonusFlyRewardItem>()->StartPlay(targetPos, m_pRewardList.front());
 }

@@ -45,7 +45,7 @@ class DailyBonusItem : public Component {
 
   Ref<Image> m_pBg;
   Ref<Text> m_pTitle;
-  std::vector<Ref<DailyBonusRewardCell>> m_pRewardTransList;  // the seventh day has several
+  Ref<DailyBonusRewardCell> m_pRewardTrans;  // the one that flies
   Ref<Node> m_pCurDayTag;
   Ref<ClipPlayer> m_pCurDayTagSpine;
   Ref<Node> m_pMaskObj;
@@ -54,10 +54,20 @@ class DailyBonusItem : public Component {
   Ref<Text> m_pPopText;
 
  private:
+  virtual void ShowRewards(const RewardList& rewards) { m_pRewardTrans->SetRewardBigIcon(rewards.front()); }
   void OnApearOver();
   void StartFlight(Vec2 targetPos);
   void HidePop();
 
   int nDayIndex = 0;
   RewardList m_pRewardList;
+};
+
+// The seventh day, which has room for several rewards.
+class DailyBonusBigItem : public DailyBonusItem {
+ public:
+  std::vector<Ref<DailyBonusRewardCell>> m_pRewardTransList;
+
+ private:
+  void ShowRewards(const RewardList& rewards) override;
 };

@@ -21,7 +21,7 @@ void DailyBonusLayer::RegisterEvents() {
   OnClick(m_pReceiveBtn, &DailyBonusLayer::OnClickReceiveBtn);
   OnClick(m_pGotBtn, &DailyBonusLayer::OnClickGotBtn);
   m_pADBtn->Offer(*this,
-                  {.event = "DailyBonus_VideoCompleted", .on_reward = [this] { Claim(/*doubled=*/true); }});
+                  {.event = "DailyBonus_VideoCompleted", .on_reward = [this] { VideoAdsCompletedDone(); }});
   EventManager::Register(VHEventType::OnRefreshTip, *this, &DailyBonusLayer::RefreshPlayTip);
   EventManager::Register(VHEventType::CommonRewardLayerDismiss, *this, [this] {
     // A purchase made from the background's preview ends in a reward screen too.
@@ -45,24 +45,27 @@ void DailyBonusLayer::OnShow() {
 }
 
 void DailyBonusLayer::OnClickReceiveBtn() {
-  if (!m_bLock) Claim(/*doubled=*/false);
+  if (!m_bLock) Claim();
+}
+
+void DailyBonusLayer::VideoAdsCompletedDone() {
+  bIsDoubleReward = true;
+  Claim();
 }
 
 // The day is recorded along with the debt, so that leaving at any moment neither repeats nor loses it.
-void DailyBonusLayer::Claim(bool doubled) {
+void DailyBonusLayer::Claim() {
   if (stage_ != Stage::kOffering) return;
   DailyBonusManager& bonus = DailyBonusManager::Inst();
-  RewardList rewards = bonus.GetRewardDataByIndex(today_);
+  const RewardList rewards = bonus.GetRewardDataByIndex(today_);
   stage_ = bonus.GivesBackground(today_) ? Stage::kOnRewardScreen : Stage::kFlying;
-  bIsDoubleReward = doubled;
   m_pClaimBtns->SetActive(false);
   bonus.ClaimReward();
   if (stage_ == Stage::kOnRewardScreen) {
     RewardManager::Inst().Pay(rewards, ERewardType::SingleGet);
     RewardManager::Inst().m_bIsDailyBonusReward = true;
   } else {
-    for (RewardData& reward : rewards) reward.m_nNum *= bIsDoubleReward ? 2 : 1;
-    RewardManager::Inst().ObtainsRewards(rewards, ERewardType::Normal);
+    RewardManager::Inst().ObtainsRewards(bIsDoubleReward ? Doubled(rewards) : rewards, ERewardType::Normal);
     m_pAllDayItems[today_]->PlayRewardAni(bIsDoubleReward, *m_pGoldFlyTarget);
   }
 }

@@ -28,7 +28,8 @@ class DailyBonusLayer : public VHLayer {
 
   void OnClickReceiveBtn();
   void OnClickGotBtn();
-  void Claim(bool doubled);
+  void VideoAdsCompletedDone();
+  void Claim();
   void Grant();
   void RefreshPlayTip();
 

@@ -36,15 +36,19 @@ void BuildFlyingReward(Node& root) {
   item.m_pAddParticle = kit::Panel(root).Burst("m_pAddParticle").GetNode();
 }
 
-void AddRewards(DailyBonusItem& item, kit::Panel cell, int count) {
+DailyBonusRewardCell& AddReward(DailyBonusItem& item, kit::Panel row) {
+  DailyBonusRewardCell& reward = AddRewardCell(row, "Reward" + std::to_string(row->ChildCount()));
+  item.m_pCurDayItemScale->Add(
+      "Today", ScaleTo(reward, 1.08f, 0.6f).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo));
+  return reward;
+}
+
+void AddRewards(DailyBonusItem& item, kit::Panel cell) {
   const kit::Panel row = cell.Row("Rewards", {0, -16, cell->Size().x, 150}, 10);
   item.m_pCurDayItemScale = cell->Add<TweenAnimation>();
-  for (int i = 0; i < count; ++i) {
-    DailyBonusRewardCell& reward = AddRewardCell(row, "Reward" + std::to_string(i));
-    item.m_pRewardTransList.emplace_back(reward);
-    item.m_pCurDayItemScale->Add(
-        "Today", ScaleTo(reward, 1.08f, 0.6f).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo));
-  }
+  item.m_pRewardTrans = AddReward(item, row);
+  if (auto* big = cell->Get<DailyBonusBigItem>())
+    big->m_pRewardTransList = {item.m_pRewardTrans, AddReward(item, row), AddReward(item, row)};
 }
 
 DailyBonusItem& AddDay(kit::Panel dialog, int day) {
@@ -53,13 +57,13 @@ DailyBonusItem& AddDay(kit::Panel dialog, int day) {
   const float y = kFirstRowY - kPitch.y * static_cast<float>(day / kColumns);
   const float width = kCell.x + (is_last ? kPitch.x * (kColumns - 1) : 0);
   const kit::Panel cell = dialog.Group("Day" + std::to_string(day + 1), kit::Top(x, y, width, kCell.y));
-  auto& item = cell->Add<DailyBonusItem>();
+  DailyBonusItem& item = is_last ? cell->Add<DailyBonusBigItem>() : cell->Add<DailyBonusItem>();
   item.m_pBg = cell.Picture("m_pBg", Art("bg_cream"), kit::Fill());
 
   const kit::Panel today = cell.Frame("m_pCurDayTag", Art("today"), kit::Fill(Insets::All(-12)));
   item.m_pCurDayTag = today;
   today.Rays("Rays", {0, -10, 200});
-  AddRewards(item, cell, is_last ? 3 : 1);
+  AddRewards(item, cell);
   item.m_pCurDayTagSpine = cell.Clip("m_pCurDayTagSpine", "DailyBonus/today");
 
   const kit::Panel mask = cell.Frame("m_pMaskObj", Art("claimed"), kit::Fill());
@@ -88,7 +92,7 @@ void BuildDailyBonusLayer(Node& root) {
   // Covers the home screen's own, which is dimmed.
   layer.m_pGoldCounter = AddCounter(root, "m_pGoldCounter", "coin", kit::TopLeft(174, -66, 278, 62));
   AddCounterBacking(*layer.m_pGoldCounter);
-  layer.m_pGoldFlyTarget = layer.m_pGoldCounter->m_pFlyEndPos;
+  layer.m_pGoldFlyTarget = layer.m_pGoldCounter->m_pIcon;
   layer.m_pTopAdapterTrans = {layer.m_pGoldCounter->GetNode()};
 }
 

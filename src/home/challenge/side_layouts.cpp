@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/assets/template.h"
-#include "frame/dialogs/common_help_layer.h"
 #include "frame/kit/kit.h"
 #include "home/challenge/challenge_difficulty_layer.h"
+#include "home/challenge/challenge_help_layer.h"
 #include "home/challenge/challenge_icon.h"
 #include "home/challenge/challenge_manager.h"
 #include "home/challenge/layouts.h"
@@ -48,7 +48,7 @@ void BuildChooser(Node& root) {
 }
 
 void BuildHelp(Node& root) {
-  kit::HelpPage page(root.Add<CommonHelpLayer>("ChallengeHelpShow"), txt::kDailyChallenge, 3);
+  kit::HelpPage page(root.Add<ChallengeHelpLayer>(), txt::kDailyChallenge, 3);
   const kit::Panel play = page.Step(txt::kCompleteDailyChallenge);
   play.Picture("Calendar", Art("calendar"), {-44, 10, 200});
   play.Picture("Cards", Art("deal_3"), {64, -36, 160});

@@ -22,9 +22,10 @@ class HomeBtnItem : public AssetBehaviour {
   float ShowCollect(Vec2 world_start, Vec2 world_end);
 
   Ref<Text> m_pGoldNum;  // the number, for every kind
+  Ref<Node> m_pIcon;     // the place for coins to fly to
   Ref<Node> m_pCollectNode;
   Ref<Image> m_pCollectIcon;
-  Ref<Node> m_pFlyEndPos;  // the counter's icon; it wins over ShowCollect's end
+  Ref<Node> m_pFlyEndPos;  // wins over ShowCollect's end
   Ref<ClipPlayer> m_pAnimationCollect_Boom;
   DataConstant::HomeBtnItemType m_eBtnItemType = DataConstant::kHomeBtnItemType_None;
 

@@ -37,7 +37,7 @@ HomeBtnItem& AddCounter(kit::Panel parent, const std::string& name, std::string_
   const kit::Panel box = parent.Group(name, place);
   auto& counter = box->Add<HomeBtnItem>();
   counter.m_pGoldNum = box.Pill("m_pGoldNum", icon, {0, 0, place.size.x, place.size.y});
-  counter.m_pFlyEndPos = kit::IconOf(*counter.m_pGoldNum).GetNode();
+  counter.m_pFlyEndPos = counter.m_pIcon = kit::IconOf(*counter.m_pGoldNum).GetNode();
 
   const kit::Panel collect = box.Group("m_pCollectNode");
   counter.m_pCollectNode = collect->Hidden();

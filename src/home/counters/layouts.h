@@ -11,7 +11,6 @@ inline constexpr char kStarTrailTemplate[] = "Prefabs/Layer/StarTrail";
 void RegisterCounterTemplates();
 
 // A counter, 220 by 60 unless placed otherwise, that shows its number after HomeBtnItem::Init.
-// Its m_pFlyEndPos is the icon, which is also the place for coins to fly to.
 HomeBtnItem& AddCounter(kit::Panel parent, const std::string& name, std::string_view icon, kit::Place place);
 
 // A gold counter with a plus sign, on the button of 290 by 84 that leads to the shop.

@@ -133,11 +133,14 @@ void CommonRewardLayer::OnVideoCompleted() {
 
 void CommonRewardLayer::Grant() {
   bIsClosing = true;
-  RewardManager& rewards = RewardManager::Inst();
-  // By the giver's type: a pack that also removes the ads is shown as SingleGet, and is still a purchase.
-  const bool is_purchase = rewards.GetRewardType() == ERewardType::Buy;
-  rewards.AddAllReward(bIsDouble);
-  if (is_purchase) EventManager::Dispatch(VHEventType::ShoppingBuySuccess);
+  RewardManager::Inst().AddAllReward(bIsDouble);
+  NotifyGoldRefresh();
+}
+
+// By the giver's type: a pack that also removes the ads is shown as SingleGet, and is still a purchase.
+void CommonRewardLayer::NotifyGoldRefresh() {
+  if (RewardManager::Inst().GetRewardType() == ERewardType::Buy)
+    EventManager::Dispatch(VHEventType::ShoppingBuySuccess);
 }
 
 // Every way of closing starts here, so the back key and a screen switch lose nothing.

@@ -62,6 +62,7 @@ class CommonRewardLayer : public VHLayer {
   void OnClickMaskBtn();
   void OnVideoCompleted();
   void Grant();
+  static void NotifyGoldRefresh();
 
   // common_reward_layout.cpp
   void FitPanel(int button_count);

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/log.h"
+#include "frame/save/counters.h"
 
 RewardList ParseRewards(std::string_view text) {
   RewardList rewards;
@@ -26,4 +27,11 @@ std::string FormatRewards(const RewardList& rewards) {
     text += std::to_string(static_cast<int>(reward.m_ePropId)) + ',' + std::to_string(reward.m_nNum);
   }
   return text;
+}
+
+RewardList Doubled(RewardList rewards) {
+  for (auto& [kind, amount] : rewards) {
+    if (kind == EPropID::Gold || kind == EPropID::MagicStick) amount = SaturatingMultiply(amount, 2);
+  }
+  return rewards;
 }

@@ -37,3 +37,6 @@ using RewardList = std::vector<RewardData>;
 // malformed one, which is logged.
 RewardList ParseRewards(std::string_view text);
 std::string FormatRewards(const RewardList& rewards);
+
+// What a video makes of a payout: twice the gold and magic sticks.
+RewardList Doubled(RewardList rewards);

@@ -7,7 +7,6 @@
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
-#include "frame/save/counters.h"
 #include "frame/vh_const_data.h"
 #include "home/themes/theme_cfg.h"
 #include "home/themes/theme_layer_manager.h"
@@ -29,14 +28,13 @@ constexpr CommonIcon kCommonIcons[] = {
     {EPropID::PinataStick, "PinataStick", nullptr},
 };
 
-void Grant(const RewardData& reward, bool is_double) {
-  const int amount = SaturatingMultiply(reward.m_nNum, is_double ? 2 : 1);
+void Grant(const RewardData& reward) {
   switch (reward.m_ePropId) {
     case EPropID::Gold:
-      UserData::Instance().AddGold(amount);
+      UserData::Instance().AddGold(reward.m_nNum);
       EventManager::Dispatch(VHEventType::RefreshHomeLayer);
       break;
-    case EPropID::MagicStick: UserData::Instance().AddMagicNum(amount); break;
+    case EPropID::MagicStick: UserData::Instance().AddMagicNum(reward.m_nNum); break;
     case EPropID::SkinGameBg:
       ThemeLayerManager::Inst().UnlockThemeItemByTypeAndId(EThemeType::GameBG, reward.m_nNum);
       break;
@@ -46,8 +44,8 @@ void Grant(const RewardData& reward, bool is_double) {
   }
 }
 
-void GrantAll(const RewardList& rewards, bool is_double) {
-  for (const RewardData& reward : rewards) Grant(reward, is_double);
+void GrantAll(const RewardList& rewards) {
+  for (const RewardData& reward : rewards) Grant(reward);
 }
 
 std::string& OwedRewards() { return UserData::Instance().m_pSolitaireMainData->m_pOwedRewards; }
@@ -88,7 +86,7 @@ void RewardManager::OpenRewardScreen() {
 
 void RewardManager::ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source) {
   LayerManagement::Instance().DismissLayer(ELayerName::CommonRewardLayer);
-  GrantAll(TakeAllReward(), /*is_double=*/false);
+  GrantAll(TakeAllReward());
   pAllGetRewardDatas = std::move(rewards);
   eRewardType = type;
   m_eRewardSource = source;
@@ -99,7 +97,7 @@ void RewardManager::ObtainsRewards(RewardList rewards, ERewardType type, EReward
 void RewardManager::AddAllReward(bool is_double) {
   if (pAllGetRewardDatas.empty()) return;
   // Taken out first, so that no listener of the grant can have it granted again.
-  GrantAll(TakeAllReward(), is_double);
+  GrantAll(is_double ? Doubled(TakeAllReward()) : TakeAllReward());
   UserData::Instance().SaveData();
 }
 

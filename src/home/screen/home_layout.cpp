@@ -44,7 +44,7 @@ kit::Panel IconColumn(kit::Panel screen, const std::string& name, kit::Place pla
 void AddTopBar(HomeLayer& layer, kit::Panel bar) {
   layer.m_pBtn_GoldClick = bar.TapArea("m_pBtn_GoldClick", kit::Left(166, 0, 290, 84));
   layer.m_pBtn_Gold = AddShopCounter(*layer.m_pBtn_GoldClick, "m_pBtn_Gold");
-  layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pFlyEndPos;
+  layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pIcon;
   layer.m_pSetBtn = bar.IconButton("m_pSetBtn", "SpriteAtlas/HomeLayer/settings", kit::Right(-66, 0));
 }
 

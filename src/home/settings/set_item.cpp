@@ -49,12 +49,11 @@ const Row* RowOf(SetLayerItem kind) {
 
 }  // namespace
 
-bool FlipSetting(SetLayerItem kind) {
-  const Row* row = RowOf(kind);
-  if (!row || !row->set) return false;
+void SetItem::Flip() {
+  const Row& row = *RowOf(m_eItemType);
   UserData& player = UserData::Instance();
-  (player.*row->set)(!(player.*row->get)());
-  return true;
+  (player.*row.set)(!(player.*row.get)());
+  RefreshUi();
 }
 
 void SetItem::Init(SetLayerItem kind) {

@@ -12,6 +12,7 @@ class SetItem : public Component, public PressHandler {
  public:
   void Init(DataConstant::SetLayerItem kind);
   void RefreshUi();
+  void Flip();  // the setting behind a switch
 
   Ref<Node> m_pOn, m_pOff;  // null in an action row
   Ref<Text> m_pText_Des;
@@ -26,6 +27,3 @@ class SetItem : public Component, public PressHandler {
   bool m_bDidTouchBegin = false;
   Vec2 m_eTouchPod;
 };
-
-// Flips the setting behind a switch row; false for any other row.
-bool FlipSetting(DataConstant::SetLayerItem kind);

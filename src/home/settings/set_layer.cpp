@@ -88,29 +88,59 @@ void SetLayer::OnLoginSuccess() {
 
 void SetLayer::BackActionDelegate(SetLayerItem kind) {
   AudioManager::Instance().PlaySound(sound::kButton);
-  if (FlipSetting(kind)) Rows()[kind - 1]->RefreshUi();
   switch (kind) {
+    case kSetLayerItem_SaveData: return OnClickSaveDataItemAction();
+    case kSetLayerItem_Sound: return SoundItemAction();
+    case kSetLayerItem_Effect: return EffectItemAction();
     case kSetLayerItem_3Card: return CardItemAction();
-    case kSetLayerItem_SaveData: return Layers().ShowLayer(ELayerName::GameUserLoginLayer);
-    case kSetLayerItem_Language: return Layers().ShowLayer(ELayerName::LanguageLayer);
-    case kSetLayerItem_QuitGameItem: return Layers().ShowLayer(ELayerName::QuitGameLayer);
-    case kSetLayerItem_HowToPlay:
-      AudioManager::Instance().PlaySound(sound::kButton);
-      return Layers().ShowLayer(ELayerName::HowToPlayLayer);
-    case kSetLayerItem_Privacy: return OpenLater(Config::Inst().Text("links.privacy_policy"));
-    case kSetLayerItem_Tterms: return OpenLater(Config::Inst().Text("links.terms_of_use"));
-    case kSetLayerItem_SupportItem: return OpenLater(SupportMailUrl(AccountId()));
+    case kSetLayerItem_Left: return LeftItemAction();
+    case kSetLayerItem_QuickCollection: return AutoCollectionItemAction();
+    case kSetLayerItem_AutoHint: return AutoHintItemAction();
+    case kSetLayerItem_IQ: return IQItemAction();
+    case kSetLayerItem_Language: return LanguageItemAction();
+    case kSetLayerItem_HowToPlay: return HowToPlayItemAction();
+    case kSetLayerItem_Privacy: return PrivacyItemAction();
+    case kSetLayerItem_Tterms: return TtermsItemAction();
+    case kSetLayerItem_SupportItem: return SupportItemAction();
+    case kSetLayerItem_QuitGameItem: return QuitGameItemAction();
     case kSetLayerItem_RestoreBuyItem: return RestoreItemAction();
-    case kSetLayerItem_PrivacySettingsItem: return GoogleUMPManager::Inst().ShowPrivacyOptionsForm();
+    case kSetLayerItem_PrivacySettingsItem: return OnClickPrivacyOptionsBtn();
     default: return;
   }
 }
 
+void SetLayer::SoundItemAction() { m_pSoundItem->Flip(); }
+void SetLayer::EffectItemAction() { m_pEffectItem->Flip(); }
+void SetLayer::LeftItemAction() { m_pLeftItem->Flip(); }
+void SetLayer::AutoCollectionItemAction() { m_pQuickCollectionItem->Flip(); }
+void SetLayer::AutoHintItemAction() { m_pAutoHintItem->Flip(); }
+void SetLayer::IQItemAction() { m_pIQItem->Flip(); }
+
 void SetLayer::CardItemAction() {
+  m_p3CardItem->Flip();
   const bool draws_three = UserData::Instance().Get3CardSetPattern();
   Layers().ShowTips(GameText::Get(draws_three ? txt::kDraw3NextGame : txt::kDraw1NextGame));
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
 }
+
+void SetLayer::OnClickSaveDataItemAction() { Layers().ShowLayer(ELayerName::GameUserLoginLayer); }
+void SetLayer::LanguageItemAction() { Layers().ShowLayer(ELayerName::LanguageLayer); }
+void SetLayer::QuitGameItemAction() { Layers().ShowLayer(ELayerName::QuitGameLayer); }
+void SetLayer::OnClickPrivacyOptionsBtn() { GoogleUMPManager::Inst().ShowPrivacyOptionsForm(); }
+
+void SetLayer::HowToPlayItemAction() {
+  AudioManager::Instance().PlaySound(sound::kButton);
+  Layers().ShowLayer(ELayerName::HowToPlayLayer);
+}
+
+void SetLayer::PrivacyItemAction() { OpenLater(Config::Inst().Text("links.privacy_policy")); }
+void SetLayer::TtermsItemAction() { OpenLater(Config::Inst().Text("links.terms_of_use")); }
+
+void SetLayer::SupportItemAction() {
+  After(*this, kLinkDelay, [this] { SendEmail(); });
+}
+
+void SetLayer::SendEmail() { UrlOpener::Inst().Open(SupportMailUrl(AccountId())); }
 
 void SetLayer::OpenLater(std::string url) {
   After(*this, kLinkDelay, [url = std::move(url)] { UrlOpener::Inst().Open(url); });
@@ -118,8 +148,10 @@ void SetLayer::OpenLater(std::string url) {
 
 void SetLayer::RestoreItemAction() {
   m_pRestoreLoading->SetActive(true);
-  GooglePayManager::Inst().RestorePurchase(*this, [this] { m_pRestoreLoading->SetActive(false); });
+  GooglePayManager::Inst().RestorePurchase(*this, [this] { RestoreAction(); });
 }
+
+void SetLayer::RestoreAction() { m_pRestoreLoading->SetActive(false); }
 
 void SetLayer::OnClickCopyBtn() {
   Clipboard::Inst().SetText(AccountId());
@@ -128,6 +160,7 @@ void SetLayer::OnClickCopyBtn() {
 
 void SetLayer::OnClickDeleteAccountBtn() {
   Layers().ShowMessageWithOKAndCancel(txt::kSureToDeleteAccount, txt::kDeleteAccount, txt::kDelete,
-                                      txt::kDeleteCancel, *this,
-                                      [] { Layers().ShowLayer(ELayerName::ConfirmDeleteAccountLayer); });
+                                      txt::kDeleteCancel, *this, OnConfirmDeleteCall);
 }
+
+void SetLayer::OnConfirmDeleteCall() { Layers().ShowLayer(ELayerName::ConfirmDeleteAccountLayer); }

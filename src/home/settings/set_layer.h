@@ -31,9 +31,29 @@ class SetLayer : public VHLayer {
   std::array<Ref<SetItem>, 16> Rows() const;  // by kind, from 1
   void LanguageChange();
   void OnLoginSuccess();
-  void CardItemAction();
-  void RestoreItemAction();
-  void OpenLater(std::string url);
   void OnClickCopyBtn();
   void OnClickDeleteAccountBtn();
+  static void OnConfirmDeleteCall();
+
+  // The rows' actions, by kind.
+  void OnClickSaveDataItemAction();
+  void SoundItemAction();
+  void EffectItemAction();
+  void CardItemAction();
+  void LeftItemAction();
+  void AutoCollectionItemAction();
+  void AutoHintItemAction();
+  void IQItemAction();
+  void LanguageItemAction();
+  void HowToPlayItemAction();
+  void PrivacyItemAction();
+  void TtermsItemAction();
+  void SupportItemAction();
+  void QuitGameItemAction();
+  void RestoreItemAction();
+  void OnClickPrivacyOptionsBtn();
+
+  void RestoreAction();
+  void SendEmail();
+  void OpenLater(std::string url);
 };

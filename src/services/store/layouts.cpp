@@ -127,10 +127,10 @@ void BuildPurchaseSuccessLayer(Node& root) {
   AddPrizes(layer, screen);
 
   layer.m_pBtn_Gold = AddCounter(screen, "m_pBtn_Gold", "coin", kit::TopLeft(140, -60));
-  layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pFlyEndPos;
+  layer.m_pGoldFlyEnd = layer.m_pBtn_Gold->m_pIcon;
   layer.m_pBtn_Activity =
       AddCounter(screen, "m_pBtn_Activity", merge_art::Currency(), kit::TopRight(-134, -60));
-  layer.m_pActivityFlyEnd = layer.m_pBtn_Activity->m_pFlyEndPos;
+  layer.m_pActivityFlyEnd = layer.m_pBtn_Activity->m_pIcon;
   layer.m_pTopAdapterTrans = {layer.m_pBtn_Gold->GetNode(), layer.m_pBtn_Activity->GetNode()};
 }
 

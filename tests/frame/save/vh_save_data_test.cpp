@@ -5,7 +5,9 @@
 #include <csignal>
 #include <set>
 
+#include "engine/platform/main_loop.h"
 #include "frame/save/save_fixture.h"
+#include "home/challenge/challenge_manager.h"
 
 namespace {
 
@@ -93,12 +95,16 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldFileAndTheOtherRecordsAreSaved) {
   EXPECT_EQ(Player().GetGoldNum(), 50);
 }
 
-TEST_F(SaveTest, BeingKilledWhileSavingLeavesTheOldFileOrTheNew) {
+TEST_F(SaveTest, BeingKilledWhileSavingLeavesAllFilesOldOrAllNew) {
   constexpr int kKills = 300;
   constexpr int kFirstGold = 1000;
-  Main().m_nGoldNum = kFirstGold;
+  // The same number in two files.
+  const auto save = [](int gold) {
+    Main().m_nGoldNum = ChallengeManager::Inst().m_pChallengeData.m_nOwedCupGold = gold;
+    Player().SaveData();
+  };
   KeepNewHand(5);
-  Player().SaveData();
+  save(kFirstGold);
   const std::string hand_file = FileOf(SolitaireCard);
 
   std::set<int> golds;
@@ -107,7 +113,7 @@ TEST_F(SaveTest, BeingKilledWhileSavingLeavesTheOldFileOrTheNew) {
     ASSERT_GE(saver, 0);
     if (saver == 0) {
       alarm(10);  // never outlive a test that died
-      for (Player().AddGold(round);; Player().AddGold(1)) Player().SaveData();
+      for (int gold = kFirstGold + round;; ++gold) save(gold);
     }
     usleep(round * 50);
     kill(saver, SIGKILL);
@@ -116,9 +122,28 @@ TEST_F(SaveTest, BeingKilledWhileSavingLeavesTheOldFileOrTheNew) {
     const auto main = Store().LoadData<SolitaireMainData>(SolitaireData);
     ASSERT_TRUE(main && main->m_nGoldNum >= kFirstGold) << round;
     ASSERT_EQ(FileOf(SolitaireCard), hand_file) << round;
+    ASSERT_EQ(Store().LoadData<::ChallengeData>(VHSaveDataType::ChallengeData)->m_nOwedCupGold,
+              main->m_nGoldNum)
+        << round;
     golds.insert(main->m_nGoldNum);
   }
   EXPECT_GT(golds.size(), 1) << "every kill came before the first save";
+}
+
+TEST_F(SaveTest, ARecordSavedInAStepWaitsForTheRestOfThatStep) {
+  MainLoop::Inst().Post(Store(), [] {
+    Themes().SaveData();
+    EXPECT_EQ(FileOf(ThemeMainData), "");
+  });
+  Step(1);
+  EXPECT_NE(FileOf(ThemeMainData), "");
+
+  MainLoop::Inst().Post(Store(), [] {
+    Themes().SaveData();
+    Store().ClearAllData();
+  });
+  Step(1);
+  EXPECT_EQ(FileOf(ThemeMainData), "");
 }
 
 TEST_F(SaveTest, ClearingWipesTheSavesFolderAndNothingElse) {

@@ -89,8 +89,7 @@ void MergeActivityLayer::ShowRewardAction(MergeItem& item) {
   counter.RefreshUi();
   if (piece.mMergeId == MergeCfg::kCoin) {
     player.AddGoldChangeNum(piece.Pay());
-    ShowCounterFor(counter.ShowGoldChangeFly(cell, *counter.m_pFlyEndPos, GetNode()), counter,
-                   m_pSeqGoldReward);
+    ShowCounterFor(counter.ShowGoldChangeFly(cell, *counter.m_pIcon, GetNode()), counter, m_pSeqGoldReward);
     EventManager::Dispatch(VHEventType::RefreshHomeLayer);
   } else {
     player.AddMagicChangeNum(piece.Pay());
