@@ -20,6 +20,7 @@ constexpr std::pair<const char*, const char*> kPrograms[] = {
     {"solitaire", "Klondike solitaire."},
     {"solitaire-drive", "The game without a window, driven over standard input."},
     {"solitaire-gallery", "Pictures of every screen, with a report of overflowing texts and missing assets."},
+    {"solitaire-monkey", "Erratic players, one for each seed, who look for crashes and dead ends."},
 };
 
 int ParseSide(std::string_view text) {

@@ -5,7 +5,7 @@
 
 #include "app/app_options.h"
 
-enum class Program { kGame, kDriver, kGallery };
+enum class Program { kGame, kDriver, kGallery, kMonkey };
 
 // A program's own option, "--only", or its required argument, "DIR".
 struct OwnArgument {

@@ -13,33 +13,6 @@ namespace sandbox {
 namespace {
 
 constexpr float kLatencySeconds = 0.2f;
-constexpr std::string_view kAnyText;
-
-struct Setting {
-  std::string_view key;
-  std::string_view choices;
-};
-
-// Each also stands in assets/config/defaults.json, as a string.
-constexpr Setting kSettings[] = {
-    {"network", "on|off"},
-    {"online_services", "ok|fail|stall"},
-    {"remote_config", "ok|fail|stall"},
-    {"VHCountryCode", kAnyText},
-    {"store", "ok|fail|stall"},
-    {"purchase", "ok|fail|decline|cancel|stall"},
-    {"sign_in", "ok|fail|cancel|stall"},
-    {"auth", "ok|fail|cancel|stall"},
-    {"cloud", "ok|fail|stall"},
-    {"ads", "on|off|stall"},
-    {"ad_start", "ok|stall"},
-    {"ad_show", "ok|fail|cancel"},
-    {"ad_units_empty", kAnyText},
-    {"ad_library", "ok|fail"},
-    {"consent", "off|required"},
-    {"consent_update", "ok|fail|stall"},
-    {"consent_form", "ok|fail|stall"},
-};
 
 std::optional<std::string> FaultOf(const std::string& key, const std::string& value) {
   const Setting* setting = std::ranges::find(kSettings, key, &Setting::key);

@@ -1,0 +1,133 @@
+#include "monkey/checks.h"
+
+#include <algorithm>
+
+#include "drive/driver_error.h"
+#include "drive/inspect.h"
+#include "drive/table.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "frame/layers/layer_management.h"
+#include "frame/layers/scene_roots.h"
+#include "frame/player/user_data.h"
+#include "frame/root/game_bg_layer.h"
+#include "game/rules/game_data.h"
+#include "game/screens/game_layer.h"
+#include "game/table/card_layer.h"
+#include "game/table/card_sprite.h"
+#include "home/counters/home_btn_item.h"
+#include "home/screen/home_layer.h"
+
+namespace monkey {
+namespace {
+
+// What a failing provider rightly makes the game log.
+constexpr std::string_view kProviderErrors[] = {"The online services are unavailable",
+                                                "Error showing privacy options form"};
+constexpr std::string_view kWaysOut[] = {"Close", "Colse", "Back",      "Cancel",  "Continue", "Btn_No",
+                                         "BtnNo", "OK",    "m_pGetBtn", "Receive", "GotBtn"};
+
+void CheckAlone(ELayerName screen) {
+  const std::string name(NameOf(screen));
+  if (!IsShowing(name)) throw DriverError(name + " is open but cannot be seen");
+  if (!Scene::Inst().Root().GetInChildren<GameBgLayer>()->m_pBgAllRoot->IsVisible()) {
+    throw DriverError(name + " has no background");
+  }
+  const LayerManagement& layers = LayerManagement::Instance();
+  if (layers.GetLayerCount() != 1) throw DriverError("a closed screen is still on the stack");
+  for (ELayerName other{}; other <= ELayerName::ActivityNewMergeLayer;
+       other = ELayerName{static_cast<int>(other) + 1}) {
+    if (other != screen && !layers.IsAddLayer(other)) {
+      throw DriverError(fmt::format("{} counts as open, and so can never open again", NameOf(other)));
+    }
+  }
+}
+
+}  // namespace
+
+std::string TopScreen() {
+  const std::vector<std::string> screens = OpenLayers();
+  return screens.empty() ? "nothing" : screens.back();
+}
+
+bool HasMainScreen() {
+  const Node& screens = CommonUIRoot();
+  return UserData::Instance().m_bIsShowingLogo || screens.Find("HomeLayer") || screens.Find("GameLayer") ||
+         screens.Find("GameOverLayer");
+}
+
+bool HasAnyOf(std::string_view text, std::span<const std::string_view> words) {
+  return std::ranges::any_of(words, [text](std::string_view word) { return text.find(word) != text.npos; });
+}
+
+bool IsWayOut(std::string_view control) { return HasAnyOf(control, kWaysOut); }
+
+void CheckNothingIsMissing() {
+  if (!MissingAssets().empty()) throw DriverError("missing: " + MissingAssets().front());
+}
+
+void CheckTable() {
+  if (GameLayer::Current() && !CurrentHand().IsLawful()) throw DriverError("the table is not lawful");
+}
+
+void CheckPurse() {
+  const UserData& player = UserData::Instance();
+  if (std::min({player.GetGoldNum(), player.GetGoldChangeNum(), player.GetMagicNum()}) < 0) {
+    throw DriverError("the player owes gold or wands");
+  }
+}
+
+void CheckLog(const LogCapture& log) {
+  for (const std::string& line : log.Errors()) {
+    if (!HasAnyOf(line, kProviderErrors)) throw DriverError("the game logged: " + line);
+  }
+}
+
+void CheckTexts() {
+  for (const ShownText& shown : ShownTexts()) {
+    if (shown.text == "null" || shown.text.find("{0}") != shown.text.npos) {
+      throw DriverError(shown.name + " reads " + shown.text);
+    }
+  }
+}
+
+void CheckHomeAtRest() {
+  CheckAlone(ELayerName::HomeLayer);
+  const UserData& player = UserData::Instance();
+  if (!player.m_pSolitaireMainData->m_pOwedRewards.empty()) throw DriverError("a reward was never paid");
+  const std::string& gold = CommonUIRoot().GetInChildren<HomeLayer>()->m_pBtn_Gold->m_pGoldNum->GetText();
+  if (gold != std::to_string(player.GetGoldNum())) {
+    throw DriverError(fmt::format("the counter shows {} of {} gold", gold, player.GetGoldNum()));
+  }
+}
+
+void CheckTableAtRest() {
+  CheckAlone(ELayerName::GameLayer);
+  if (CurrentHand().m_bPauseTime) throw DriverError("the hand's clock stays paused");
+  for (int index = 1; index <= kCardsInDeck; ++index) {
+    const CardSprite& sprite = *CurrentTable().GetCardSprite(index);
+    const CardData* card = CurrentHand().FindCard(index);
+    if (sprite.Card() != card || !CurrentTable().IsInPlace(sprite) ||
+        sprite.ShowsFace() != card->m_bIsShowFace) {
+      throw DriverError(CardTarget(index) + " is not shown as it lies");
+    }
+  }
+}
+
+Belongings CountBelongings() {
+  const UserData& player = UserData::Instance();
+  return {.gold = long{player.GetGoldNum()} + player.GetGoldChangeNum(),
+          .wands = long{player.GetMagicNum()} + player.GetMagicChangeNum(),
+          .wins = player.GetAllWinNum()};
+}
+
+void CheckNothingLostSince(const Belongings& before) {
+  const Belongings now = CountBelongings();
+  if (now.gold < before.gold || now.wands < before.wands || now.wins < before.wins) {
+    throw DriverError("quitting lost gold, wands or wins");
+  }
+}
+
+}  // namespace monkey
