@@ -32,6 +32,18 @@ TEST_F(Home, PendingGoldFliesInOnceAndLocksTheButtonsMeanwhile) {
   EXPECT_EQ(Player().GetGoldNum(), 105);
 }
 
+TEST_F(Home, GoldGainedDuringAFlyInIsNotTakenOffTheCounterByItsLastCoins) {
+  StartAtHome([] { Player().AddGold(5); });
+  Player().AddGoldChangeNum(100);
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);
+  Wait(1);
+  Player().AddGold(50);
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+  WaitAtHome();
+  Wait(2);
+  EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), "155");
+}
+
 TEST_F(Home, ACounterCommitsItsPendingSticksAtOnceAndShowsThemOnLanding) {
   StartAtHome([] { Player().AddMagicChangeNum(2); });
   HomeBtnItem& counter = AddCounter(Screen(), "Sticks", "wand", {0, 0});

@@ -93,13 +93,18 @@ void CheckTexts() {
   }
 }
 
+const std::string& ShownGold() {
+  return CommonUIRoot().GetInChildren<HomeLayer>()->m_pBtn_Gold->m_pGoldNum->GetText();
+}
+
+bool CounterShowsAllGold() { return ShownGold() == std::to_string(UserData::Instance().GetGoldNum()); }
+
 void CheckHomeAtRest() {
   CheckAlone(ELayerName::HomeLayer);
   const UserData& player = UserData::Instance();
   if (!player.m_pSolitaireMainData->m_pOwedRewards.empty()) throw DriverError("a reward was never paid");
-  const std::string& gold = CommonUIRoot().GetInChildren<HomeLayer>()->m_pBtn_Gold->m_pGoldNum->GetText();
-  if (gold != std::to_string(player.GetGoldNum())) {
-    throw DriverError(fmt::format("the counter shows {} of {} gold", gold, player.GetGoldNum()));
+  if (!CounterShowsAllGold()) {
+    throw DriverError(fmt::format("the counter shows {} of {} gold", ShownGold(), player.GetGoldNum()));
   }
 }
 

@@ -25,6 +25,7 @@ void CheckPurse();
 void CheckTexts();
 void CheckLog(const LogCapture& log);
 // Once the home screen or the table is alone.
+bool CounterShowsAllGold();
 void CheckHomeAtRest();
 void CheckTableAtRest();
 

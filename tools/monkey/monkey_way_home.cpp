@@ -4,6 +4,7 @@
 #include "drive/inspect.h"
 #include "drive/table.h"
 #include "drive/targets.h"
+#include "engine/core/step.h"
 #include "engine/scene/hit_test.h"
 #include "engine/scene/node.h"
 #include "frame/layers/layer_management.h"
@@ -21,6 +22,7 @@ constexpr int kPatience = 240;        // tries
 constexpr int kStallPatience = 80;    // after which a provider that has stalled answers at last
 constexpr int kBackKeyPatience = 20;  // the daily bonus comes back until it is claimed
 constexpr int kFramesBetweenTries = 20;
+constexpr int kFlyInFrames = 3 * kStepsPerSecond;  // the home screen may be alone before its coins land
 
 bool IsAlone(const char* screen) {
   return OpenLayers() == std::vector<std::string>{screen} && !LayerManagement::Instance().bIsLoadingLayer;
@@ -39,6 +41,7 @@ bool IsAtTable() {
 void Monkey::ProveWayHome() {
   trace_.Add("the way home\n");
   Reach("HomeLayer", IsAtHome);
+  for (int frames = 0; frames < kFlyInFrames && !CounterShowsAllGold(); ++frames) Wait(1);
   CheckHomeAtRest();
   Reach("GameLayer", IsAtTable);
   CheckTableAtRest();

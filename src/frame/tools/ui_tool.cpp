@@ -52,7 +52,6 @@ Routine UITool::CoinFlyAnimation(const Template& pItem, const Node& source, Ref<
                                  Ref<Text> goldText, int goldCount, float generateInterval) {
   UserData& player = UserData::Instance();
   const int change = player.GetGoldChangeNum();
-  const int before = player.GetGoldNum();
   player.AddGold(change);
   player.setGoldChangeNum(0);
 
@@ -68,7 +67,7 @@ Routine UITool::CoinFlyAnimation(const Template& pItem, const Node& source, Ref<
   Inst().ShowPlusAmount(change, parent, origin);
 
   for (const Ref<GoldRotation>& coin : coins) {
-    if (coin) coin->Run(change, before);
+    if (coin) coin->Run(change);
     co_await Seconds(generateInterval);
   }
 }

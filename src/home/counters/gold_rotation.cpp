@@ -3,6 +3,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "frame/sound/audio_manager.h"
 
@@ -13,7 +14,7 @@ void GoldRotation::SetUp(Ref<Node> destination, Ref<Text> counter, int count, in
   coinIndex = index;
 }
 
-void GoldRotation::Run(int change, int total_before) {
+void GoldRotation::Run(int change) {
   Node& coin = GetNode();
   const Vec2 destination = (destObj ? *destObj : coin).WorldPosition();
   Sequence(*this)
@@ -23,16 +24,19 @@ void GoldRotation::Run(int change, int total_before) {
       .Append(MoveYTo(coin, coin.LocalPosition().y - 128, 0.35f))
       .Append(MoveTo(coin, destination, 0.5f, Space::World).Ease(Ease::InSine))
       .Join(ScaleTo(coin, 0.3542f, 0.5f))
-      .Then([=, this] { Arrive(change, total_before); })
+      .Then([=, this] { Arrive(change); })
       .Wait(1)
       .Then([this] { GetNode().Destroy(); })
       .Ease(Ease::OutSine);
 }
 
-void GoldRotation::Arrive(int change, int total_before) {
+// The balance already holds the whole change, and may have moved since the coins set off: the counter shows
+// it less what is still in the air, so that a refresh during the flight is not undone by a later coin.
+void GoldRotation::Arrive(int change) {
   part->SetActive(true);
   gold->SetActive(false);
   const int landed = coinIndex == coinCount - 1 ? change : change / coinCount * (coinIndex + 1);
-  if (goldTextArea) goldTextArea->SetNumber(SaturatingAdd(total_before, landed));
+  if (goldTextArea)
+    goldTextArea->SetNumber(SaturatingAdd(UserData::Instance().GetGoldNum(), landed - change));
   AudioManager::Instance().PlaySound(sound::kGold);
 }

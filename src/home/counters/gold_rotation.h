@@ -8,13 +8,13 @@ class Text;
 class GoldRotation : public Component {
  public:
   void SetUp(Ref<Node> destination, Ref<Text> counter, int count, int index);
-  void Run(int change, int total_before);
+  void Run(int change);
 
   Ref<Node> gold;
   Ref<Node> part;  // the burst on arrival
 
  private:
-  void Arrive(int change, int total_before);
+  void Arrive(int change);
 
   Ref<Node> destObj;
   Ref<Text> goldTextArea;
