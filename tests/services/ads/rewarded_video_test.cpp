@@ -160,6 +160,27 @@ TEST_F(Waterfall, RunsOutAfterItsLastRowAndStartsAgainFromTheTop) {
   EXPECT_TRUE(ShowsText("network Y"));
 }
 
+TEST_F(Waterfall, AnInterstitialFromALowRowShowsAndTheNextIsAskedOfTheTopRow) {
+  Configure("ads.ru_interstitial_ids", "a b 3x d 5x f");  // the rows after these have no id
+  Configure("sandbox.ad_units_empty", "a b d");
+  StartAndLoad([] { SetWins(3); });
+  ASSERT_TRUE(Ads().InterstitialLoaded());
+  Set("ad_units_empty", "f");
+  Ads().ShowInterstitial();
+  WaitFor("InterstitialSheet");
+  EXPECT_FALSE(Ads().InterstitialLoaded());
+  CloseInterstitial();
+  Wait(0.4);
+  EXPECT_TRUE(Ads().GetAdIsShowing()) << "a closed interstitial counts as showing for a moment";
+  Wait(0.2);
+  EXPECT_FALSE(Ads().GetAdIsShowing());
+
+  Ads().ShowInterstitial();
+  EXPECT_FALSE(IsShowing("InterstitialSheet"));
+  Wait(0.5);
+  EXPECT_TRUE(Ads().InterstitialLoaded());
+}
+
 TEST_F(Waterfall, ABannerThatLoadedLateShowsOnTheNextScreenAndCoversNoButton) {
   StartAndLoad();
   Tap("HomeLayer/m_pStartBtn");

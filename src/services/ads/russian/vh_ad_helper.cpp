@@ -17,6 +17,7 @@ constexpr float kCloseDelay = 0.5f;
 
 void VHAdHelper::Prepare(RUAdType type, const std::string& id) {
   if (!IsIdle(type) || !AcceptId(type, id)) return;
+  const std::unique_lock lock = type == Banner ? LockBannerView() : std::unique_lock<std::mutex>();
   Ad& ad = Create(type, id);
   states_[type] = State::Loading;
   ad.on_loaded.Add(*this, [this, type] { OnLoaded(type); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 
 #include "services/ads/ad_network.h"
 #include "services/ads/russian/ru_ad_cfg.h"
@@ -26,6 +27,8 @@ class VHAdHelper : public Object {
   virtual bool AcceptId(RUAdType type, const std::string& id) = 0;
   virtual Vec2 BannerSize() const = 0;
   virtual void PlaceBanner(BannerView&) const {}
+  // Held while a banner view is made, and while one is released.
+  virtual std::unique_lock<std::mutex> LockBannerView() { return {}; }
 
   RUADManager& parent;
 
@@ -57,6 +60,10 @@ class VHAdHelper_MyTarget final : public VHAdHelper {
   bool AcceptId(RUAdType type, const std::string& id) override;
   Vec2 BannerSize() const override { return {320, 50}; }
   void PlaceBanner(BannerView& banner) const override;
+  // Its network's views must never be made and released at once.
+  std::unique_lock<std::mutex> LockBannerView() override { return std::unique_lock(_syncRoot); }
+
+  std::mutex _syncRoot;
 };
 
 class VHAdHelper_Yandex final : public VHAdHelper {
