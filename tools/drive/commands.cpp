@@ -46,8 +46,10 @@ void OpenLayer(const Call& call) {
   call.driver.Open(*name);
 }
 
+// `""` stands for an empty value.
 void SetService(const Call& call) {
-  if (const auto fault = sandbox::Set(call[0], call[1])) throw DriverError(*fault);
+  const std::string value = call[1] == R"("")" ? "" : call[1];
+  if (const auto fault = sandbox::Set(call[0], value)) throw DriverError(*fault);
 }
 
 void ListControls(const Call& call) {

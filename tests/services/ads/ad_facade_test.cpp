@@ -185,6 +185,8 @@ using SandboxSettings = AdsTest;
 TEST_F(SandboxSettings, TheDriverAndTheConfigFileTakeOnlyKnownValues) {
   Start();
   EXPECT_EQ(Execute(*this, "service network off"), R"({"ok":true})");
+  EXPECT_EQ(Execute(*this, R"(service VHCountryCode "")"), R"({"ok":true})");
+  EXPECT_EQ(sandbox::ValueOf("VHCountryCode"), "");
   for (const char* line : {"service network maybe", "service weather on", "service network"}) {
     EXPECT_TRUE(Execute(*this, line).starts_with(R"({"ok":false)")) << line;
   }
