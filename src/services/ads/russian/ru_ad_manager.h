@@ -3,6 +3,20 @@
 #include "services/ads/base_ad_manager.h"
 #include "services/ads/russian/vh_ad_helper.h"
 
+// Another way to build a back end of this kind: one callback kept for each thing that an ad does. No back end
+// uses it yet.
+class RUBaseAdManager : public Object, public IADInterface {
+ protected:
+  AdPaidCallback onPaidEventCallback;
+  Action onInitEventCallback;
+  Action onBannerLoaded;
+  Action onInterstitialClosed;
+  Action onRewardedLoaded;
+  Action onRewardedLoadFailed;
+  Action onRewardEarned;
+  Action onRewardFailed;
+};
+
 // The back end of devices whose system language is Russian. For each kind of ad it walks a waterfall of
 // placements on two networks until one loads. It reports neither revenue nor clicks.
 class RUADManager final : public BaseAdManager {
