@@ -51,6 +51,12 @@ TEST_F(DriverTest, TapsOnlyWhatAFingerCouldReach) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(DriverTest, ASheetOverTheScreensNamesItsOwnControls) {
+  screen->AddChild("PromptSheet").AddChild("Ok").At(-100, 200).Sized(200, 80).Add<Button>();
+  EXPECT_THAT(Ask("controls"), HasSubstr(R"("name":"PromptSheet/Ok")"));
+  EXPECT_EQ(Ask("tap PromptSheet/Ok"), kOk);
+}
+
 TEST_F(DriverTest, ABadCommandIsAnErrorAndTakesNoTime) {
   const long frame = Scene::Inst().Frame();
   for (const char* line :

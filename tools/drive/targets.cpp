@@ -44,7 +44,8 @@ Vec2 LocateNode(std::string_view target) {
 const Node& ScreenOf(const Node& node) {
   const Node* parent = node.Parent();
   const bool is_topmost = !parent || parent == &Scene::Inst().Canvas() || parent == &Scene::Inst().Root();
-  return is_topmost || node.Name().ends_with("Layer") ? node : ScreenOf(*parent);
+  const bool is_screen = node.Name().ends_with("Layer") || node.Name().ends_with("Sheet");
+  return is_topmost || is_screen ? node : ScreenOf(*parent);
 }
 
 }  // namespace
