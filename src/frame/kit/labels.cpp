@@ -49,7 +49,8 @@ Text& Panel::Label(Name name, const Words& words, const Style& style, Place plac
 Text& Panel::Ribbon(Name name, const Words& words, Accent accent, Place place) const {
   const Panel ribbon =
       Frame(BoxName(name), "ribbon_" + std::string(accent.name), WithSize(place, {530, 118}));
-  return ribbon.Label(name, words, kLight.Sized(44).Outlined(accent.outline), Fill({78, 15, 78, 41}));
+  // Keeps a long title clear of the band's trim, as a short one is.
+  return ribbon.Label(name, words, kLight.Sized(44).Outlined(accent.outline), Fill({92, 15, 92, 41}));
 }
 
 Text& Panel::Pill(Name name, std::string_view icon, Place place, const Words& words) const {

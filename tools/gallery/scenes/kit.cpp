@@ -44,14 +44,14 @@ void LayOutPage(VHLayer& layer) {
   row("crown", "Checkbox").Checkbox("Checkbox", kit::Right(-70, 4)).SetOn(true);
   row("cup", "Progress bar").ProgressBar("Bar", kit::Right(-160, 4, 260)).SetValue(0.6f);
 
-  page.Button("Video", "Claim x2", {kit::kAmber, "video"}, kit::Top(-180, -740));
-  page.Button("Price", "300", {kit::kGreen, "coin"}, kit::Top(180, -740));
-  page.Button("Small", txt::kPlay, kit::kBlue, kit::Top(-240, -850, 220, 80));
-  page.Button("Off", txt::kPlay, kit::kPurple, kit::Top(0, -850, 220, 80)).SetInteractable(false);
-  page.Spinner("Spinner", kit::Top(240, -850, 72));
-  page.Bubble("Bubble", "Tap the chest to open it!", kit::Top(-160, -1000));
-  page.Reward("Reward", "wand", "x2", kit::Top(120, -1010));
-  page.Picture("Chest", "chest", kit::Top(280, -1000, 170));
+  page.Button("Video", "Claim x2", {kit::kAmber, "video"}, kit::Top(-180, -730));
+  page.Button("Price", "300", {kit::kGreen, "coin"}, kit::Top(180, -730));
+  page.Button("Small", txt::kPlay, kit::kBlue, kit::Top(-240, -835, 220, 80));
+  page.Button("Off", txt::kPlay, kit::kPurple, kit::Top(0, -835, 220, 80)).SetInteractable(false);
+  page.Spinner("Spinner", kit::Top(240, -835, 72));
+  page.Bubble("Bubble", "Tap the chest to open it!", kit::Top(-160, -965));
+  page.Reward("Reward", "wand", "x2", kit::Top(120, -970));
+  page.Picture("Chest", "chest", kit::Top(280, -965, 170));
 }
 
 void LayOutDialog(VHLayer& layer) {
