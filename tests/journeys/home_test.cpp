@@ -44,6 +44,26 @@ TEST_F(Home, GoldGainedDuringAFlyInIsNotTakenOffTheCounterByItsLastCoins) {
   EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), "155");
 }
 
+TEST_F(Home, EachCoinCountsItsShareOnTheCounterAndTheLastOneTheRest) {
+  const auto counts_seen = [this](int pending) {
+    Player().AddGoldChangeNum(pending);
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    Wait(0.3);
+    std::vector<int> seen;
+    for (int frame = 0; frame < 4 * 60; ++frame, Step()) {
+      const int shown = std::stoi(TextOf("HomeLayer/m_pGoldNum"));
+      if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+    }
+    return seen;
+  };
+  StartAtHome([] { Player().AddGold(5); });
+  std::vector<int> expected;
+  for (int coin = 0; coin < 15; ++coin) expected.push_back(5 + 6 * coin);
+  expected.push_back(105);
+  EXPECT_EQ(counts_seen(100), expected);
+  EXPECT_EQ(counts_seen(10), (std::vector<int>{105, 115}));
+}
+
 TEST_F(Home, ACounterCommitsItsPendingSticksAtOnceAndShowsThemOnLanding) {
   StartAtHome([] { Player().AddMagicChangeNum(2); });
   HomeBtnItem& counter = AddCounter(Screen(), "Sticks", "wand", {0, 0});

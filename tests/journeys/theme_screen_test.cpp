@@ -7,10 +7,13 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/events/event_manager.h"
 #include "frame/layers/layer_name.h"
+#include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
 #include "game/table/card_layer.h"
 #include "game/table/card_sprite.h"
+#include "home/fish/fish_sprite.h"
 #include "home/themes/theme_cfg.h"
 #include "home/themes/theme_layer_manager.h"
 #include "support/journey.h"
@@ -168,6 +171,33 @@ TEST_F(ThemeScreen, ChangesDuringAHandShowAtOnceAndSurviveARestart) {
   Tap("HomeLayer/m_pStartBtn");
   WaitAtTable();
   expect_new_looks();
+}
+
+TEST_F(ThemeScreen, ASlowDeviceDealsOnThePlainTableAndHasItsFishBackAtHome) {
+  const auto shows_fish = [] { return !BackgroundRoot().AllInChildren<FishSprite>().empty(); };
+  const auto shows_effect = [] { return IsShowing("GameBgLayer/m_pGameBgEffectSpine"); };
+  StartAtHome([] { Player().bIsLowQualityDevice = true; });
+  for (const EThemeGameBG background : {EThemeGameBG::ThemeGameBG_1003, EThemeGameBG::ThemeGameBg_1012}) {
+    Themes().SetThemeGameBg(background);
+    EventManager::Dispatch(VHEventType::ThemeGameBgChanged, background);
+  }
+  Themes().SetThemeGameBgEff(EThemeGameBgEffect::MapEffect_Green_leaves);
+  EventManager::Dispatch(VHEventType::ThemeGameBgEffChanged, EThemeGameBgEffect::MapEffect_Green_leaves);
+  Wait(0.5);
+  ASSERT_TRUE(TableLiesOn(14) && shows_fish() && shows_effect());
+
+  Tap("HomeLayer/m_pStartBtn");
+  WaitAtTable();
+  EXPECT_TRUE(TableLiesOn(0));
+  EXPECT_FALSE(shows_fish() || shows_effect());
+  EXPECT_TRUE(IsShowing("GameBgLayer/Button"));
+
+  Tap("GameLayer/m_pMenu");
+  WaitFor("MenuItemLayer");
+  Tap("MenuItemLayer/m_pBtn_BackHome");
+  WaitAtHome();
+  Wait(0.5);
+  EXPECT_TRUE(TableLiesOn(14) && shows_fish() && shows_effect());
 }
 
 TEST_F(ThemeScreen, ChoosingEveryItemLeavesNothingBehind) {
