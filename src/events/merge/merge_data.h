@@ -54,6 +54,17 @@ class MergeData : public ActivityDataBase {
   bool CheckCanAddItemOfBoxIndex(int boxIndex) const { return !mpMergeItemDataDic.contains(boxIndex); }
   int GetMergeItemDataDicNum() const { return static_cast<int>(mpMergeItemDataDic.size()); }
   std::vector<int> FreeCells() const;
+  // The piece inside a bubble: the same level, without the bubble's offset. Answers false all the same.
+  static bool GetPopBubbleInfo(int curMergeId, int curMergeLv, int& mergeId, int& mergeLv) {
+    mergeId = curMergeId - MergeCfg::kBubbleOffset;
+    mergeLv = curMergeLv;
+    return false;
+  }
+  static bool IsBubble(int mergeId) { return MergeCfg::IsBubble(mergeId); }
+  static bool CheckIsBubbleItem(int mergeId) { return mergeId > MergeCfg::kBubbleOffset; }
+  static bool CheckMergeItemCanCollect(int mergeId, int mergeLv) {
+    return MergeCfg::GetRewardNumOfMergeId(mergeId, mergeLv) > 0;
+  }
   int GetMaxLine() const { return mLine; }
   int GetMaxCol() const { return mCol; }
 

@@ -59,6 +59,30 @@ class PinataParty : public Journey {
   Prize at_start_;
 };
 
+TEST_F(PinataParty, ItsTurnStartsItAtHomeAndTheFirstReachablePinataPopsUpOnce) {
+  StartAtHome([] {
+    ActivityLoopData& rotation = *ActivityLoopManager::Inst().m_pActivityLoopData;
+    rotation.m_nCurActivityLoopIndex = EActivityLoopType::EPinata;
+    rotation.m_nNeedCardLevel = 0;
+  });
+  WaitFor("HomeLayer/m_pPinataBtn");
+  EXPECT_TRUE(IsShowing("HomeLayer/m_pPinataGiftBtn"));
+  EXPECT_TRUE(Party().IsActivityOpen());
+  EXPECT_EQ(TextOf("HomeLayer/m_pPinataBtn/m_pActivityTime"), "2d 23h");
+  EXPECT_FALSE(IsShowing(kScreen));
+
+  Party().GMAddProp(20);
+  for (const bool pops_up : {true, false}) {
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    Wait(3);
+    ASSERT_EQ(IsShowing(kScreen), pops_up);
+    if (!pops_up) break;
+    Tap("ActivityPinataHelpLayer/m_pOKBtn");  // the help comes by itself with the first showing
+    WaitForGone("ActivityPinataHelpLayer");
+    EXPECT_TRUE(ShowsText("Time to break"));
+  }
+}
+
 TEST_F(PinataParty, SticksReachThePinatasAndStopAtTheLast) {
   StartParty(0);
   const struct {

@@ -90,7 +90,7 @@ void BuildOneAndOneLayer(Node& root) {
   Image& cover = paid.Picture("m_pHui", "rounded", kit::Fill({4, 4, 4, 8}));
   cover.SetColor(Color::Hex(0x3a2a52, 0.55f));
   layer.m_pHui = cover.GetNode();
-  kit::Panel(cover).Picture("Tick", "tick", {0, 50, 130});
+  kit::Panel(cover).Picture("Tick", "tick", {0, 168, 120});  // on the picture, leaving the amounts readable
   layer.m_pText_DidPay = paid.Label("m_pText_DidPay", txt::kPurchased, kit::kOutlined.Sized(36), foot);
 
   const kit::Panel free =
