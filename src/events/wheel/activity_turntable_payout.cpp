@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/wheel/activity_turntable_main_layer.h"
+#include "events/wheel/activity_turntable_manager.h"
+#include "frame/kit/kit.h"
 #include "frame/player/user_data.h"
 #include "home/counters/home_btn_item.h"
 #include "home/rewards/reward_manager.h"
@@ -113,7 +115,9 @@ Routine ActivityTurntableMainLayer::ShowRewardAnim(float delay) {
   m_pRewardIcon->SetActive(false);
   m_pRewardRoot->SetActive(false);
   m_pNormalBottom->SetActive(true);
+  kit::SetGreyed(*m_pStopBtn, !ActivityTurntableManager::Inst().IsCanSpin());  // the spin was taken
   RefreshAllTurntableState();
+  m_pLevelTips->SetActive(false);  // the bonus's "tap to continue" comes to stand there
   m_pSpecialSpine->SetActive(true);
   for (const Ref<Node>& highlight : m_pTurntableSpine) highlight->SetActive(false);
   co_await Seconds(0.5f);

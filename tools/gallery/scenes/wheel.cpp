@@ -36,4 +36,6 @@ GALLERY_SCENE(wheel_spin) {
   stage.Tap("ActivityTurntableLayer/m_pGetBtn");
   stage.Wait(0.4);
   stage.Snap("collect");
+  stage.Wait(3.5);  // the fifth spin of the day brings the bonus
+  stage.Snap("bonus");
 }
