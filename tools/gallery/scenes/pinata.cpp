@@ -50,6 +50,17 @@ GALLERY_SCENE(pinata_pack) {
   stage.Open(ELayerName::ActivityPinataGiftLayer);
 }
 
+// Bought as the party screen is left: the sticks fly to its count.
+GALLERY_SCENE(pinata_pack_bought) {
+  StartAtParty(stage, 12, 0);
+  stage.Open(ELayerName::ActivityPinataLayer);
+  stage.Wait(1);
+  stage.Tap("ActivityPinataLayer/m_pCloseBtn");
+  stage.Wait(1);
+  stage.Buy("ActivityPinataGiftLayer/m_pBuyBtn");
+  stage.Wait(1);
+}
+
 GALLERY_SCENE(pinata_help) {
   stage.StartBare();
   stage.Open(ELayerName::ActivityPinataHelpLayer);
