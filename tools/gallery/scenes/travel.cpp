@@ -62,3 +62,14 @@ GALLERY_SCENE(travel_map_haunted) {
 GALLERY_SCENE(travel_home_icon) {
   stage.StartAtHome([] { ActivityVayrenManager::Inst().SetFirstShowed(); });
 }
+
+// A reward level was won: the map pays it before the station opens.
+GALLERY_SCENE(travel_map_paying) {
+  stage.StartBare();
+  ActivityVayrenManager& travel = ActivityVayrenManager::Inst();
+  travel.SetFirstShowed();
+  travel.GMSetLevelIndex(9);
+  travel.CompleteLevel();
+  stage.Open(ELayerName::ActivityVayrenMainLayer);
+  stage.Wait(1.5);
+}
