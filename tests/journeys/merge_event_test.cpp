@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "journeys/merge_fixture.h"
 #include "support/analytics_log.h"
@@ -123,6 +124,7 @@ TEST_F(MergeEventJourney, ThePaidPackUnlocksTheFreeOneAndTheOfferMovesOn) {
   Tap("OneAndOneLayer/m_pBtn_Free");
   CancelPurchase("OneAndOneLayer/m_pBtn_Pay");
   EXPECT_EQ(Record().m_nActivityMonetaryNum, 7);
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains("Sound/tipsShow"));
   Buy("OneAndOneLayer/m_pBtn_Pay");
   TakePack();
 

@@ -6,6 +6,7 @@
 #include "frame/kit/kit.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
 #include "frame/text/game_text.h"
 #include "frame/text/vh_core.h"
 #include "services/store/google_pay_manager.h"
@@ -82,6 +83,7 @@ void OneAndOneLayer::PaySuccess() {
 
 void OneAndOneLayer::PayFailed() {
   m_pLoading->SetActive(false);
+  AudioManager::Instance().PlaySound(sound::kTipsShow);
   LayerManagement::Instance().ShowTips(GameText::Get(txt::kPurchaseFailed));
 }
 
