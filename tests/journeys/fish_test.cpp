@@ -97,18 +97,34 @@ TEST_F(Aquarium, AWinIsPraisedAtTheNextTickAndOnlyAnIdlePlayerIsChattedTo) {
   EXPECT_TRUE(speaks_within(300, [] {}));
 }
 
-TEST_F(Aquarium, AtTheTableFishKeepQuietAndCoverNoCardOrButton) {
-  StartAtTable();
-  const std::vector<ReachableControl> controls = ReachableControls();
-  Flood();
-  for (int second = 0; second < 40; ++second) {
-    Wait(1);
-    ASSERT_FALSE(IsShowing(kBubble));
-    for (const auto& [node, point] : controls) {
-      const bool is_bare_table = node->IsWithin(BackgroundRoot());
-      ASSERT_TRUE(is_bare_table || HitTest(point)->IsWithin(*node)) << node->Path();
+TEST_F(Aquarium, FishAndTheirBubblesCoverNoCardOrButtonAndKeepQuietAtTheTable) {
+  // For as long as it takes the fish to cross the screen, every control still gets the taps meant for it.
+  const auto never_covered = [this](const Action& each_second) {
+    const std::vector<ReachableControl> controls = ReachableControls();
+    for (int second = 0; second < 40; ++second) {
+      Wait(1);
+      each_second();
+      for (const auto& [node, point] : controls) {
+        const bool is_bare_table = node->IsWithin(BackgroundRoot());
+        ASSERT_TRUE(is_bare_table || HitTest(point)->IsWithin(*node)) << node->Path();
+      }
     }
-  }
+  };
+  StartAtHome();
+  Flood();
+  bool spoke = false;
+  never_covered([&spoke] {
+    if (!IsShowing(kBubble)) return;
+    spoke = true;
+    const Node& bubble = *FindNodes("GameBgLayer/m_pBg").at(0);
+    const Node* under = HitTest(bubble.CanvasPosition());
+    ASSERT_TRUE(under == nullptr || !under->IsWithin(bubble));
+  });
+  EXPECT_TRUE(spoke);
+
+  Tap("HomeLayer/m_pStartBtn");
+  WaitAtTable();
+  never_covered([] { ASSERT_FALSE(IsShowing(kBubble)); });
 }
 
 TEST_F(Aquarium, FishSwimOnForeverUprightAndWithinTheirDepths) {

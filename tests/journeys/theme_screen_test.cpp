@@ -147,6 +147,18 @@ TEST_F(ThemeScreen, ThePreviewModeHasNoListAndEndsWithTheBackKeyToo) {
   EXPECT_TRUE(TableLiesOn(0));
 }
 
+TEST_F(ThemeScreen, ThePreviewModeSellsTheBackgroundThatItShows) {
+  StartAtHome([] { Player().AddGold(1500); });
+  Themes().SetPreviewBG(EThemeGameBG::ThemeGameBG_1003);
+  Open(ELayerName::ThemeLayer);
+  EXPECT_EQ(TextOf(kBuy), "1000");
+  Tap(kBuy);
+  EXPECT_EQ(Player().GetGoldNum(), 500);
+  EXPECT_FALSE(IsShowing(kBuy));
+  Wait(0.5);
+  EXPECT_TRUE(TableLiesOn(5));
+}
+
 TEST_F(ThemeScreen, ChangesDuringAHandShowAtOnceAndSurviveARestart) {
   const auto expect_new_looks = [] {
     const CardSprite& card = *CurrentTable().GetCardSprite(1);

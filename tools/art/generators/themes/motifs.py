@@ -26,6 +26,15 @@ def _leaf(colour):
     return [blade, stroke("M0 30V-20M0 12L9 3M0 12L-9 3M0 1L8-8M0 1L-8-8", darken(colour, 0.35), 1.4)]
 
 
+def _sprig():
+    """Three young leaves on a twig: a bigger shape, which reads from afar on a green felt too."""
+    twig = stroke("M0 30Q2 8-2-14", "#6a8a2a", 2.6)
+    leaves = [at(x, y, _leaf(colour), scale=scale, rotate=turn)
+              for x, y, scale, turn, colour in ((-2, -16, 0.5, 0, "#b6e03a"), (-11, 2, 0.46, -58, "#6ccf3c"),
+                                                (9, 12, 0.44, 62, "#8fd63a"))]
+    return [twig, leaves]
+
+
 def _maple(colour):
     return [path(MAPLE, linear(lighten(colour, 0.35), colour), stroke=darken(colour, 0.3), stroke_width=1.2),
             stroke("M0 30V-18M0 15L19 0M0 15L-19 0", darken(colour, 0.35), 1.4)]
@@ -79,6 +88,8 @@ MOTIFS = {
     "blossom": _blossom(),
     "leaf": _leaf("#4cc23c"),
     "leaf_lime": _leaf("#9ad82e"),
+    "leaf_spring": _leaf("#c8e83c"),
+    "sprig": _sprig(),
     "leaf_gold": _leaf("#ffc41e"),
     "maple": _maple("#ffb014"),
     "maple_orange": _maple("#f5801a"),
