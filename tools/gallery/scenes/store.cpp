@@ -15,6 +15,11 @@ GALLERY_SCENE(shop) {
 GALLERY_SCENE(shop_without_ads) {
   stage.StartAtHome([] { UserData::Instance().SetADRemoved(); });
   stage.Open(ELayerName::ShoppingLayer);
+  stage.Snap();
+  stage.Back();
+  stage.Wait(1);
+  stage.Open(ELayerName::RemoveADLayer);  // the price has given way to a word
+  stage.Snap("offer");
 }
 
 GALLERY_SCENE(shop_remove_ads) {
