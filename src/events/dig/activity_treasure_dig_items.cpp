@@ -59,6 +59,7 @@ void ActivityTreasureDigChessItem::OnDisable() { m_pBtn->on_click.Remove(*this);
 void ActivityTreasureDigChessItem::SetData(int x, int y) {
   m_nPosX = x;
   m_nPosY = y;
+  GetNode().SetName("Cell" + std::to_string(x) + "_" + std::to_string(y));
   bIsClicked = Dig().GetGridOpenState(x, y);
   m_pCover->SetActive(!bIsClicked);
   m_pCover->Get<Image>()->SetSprite(dig_art::Art("stone" + std::to_string(1 + (x * 7 + y * 5) % 3)));

@@ -229,7 +229,7 @@ void ActivityTreasureDiggingLayer::ShowFlyAction() {
                   .At(0.65f,
                       [this, end] {
                         m_pFlyBurst->GetNode().SetWorldPosition(end);
-                        m_pFlyBurst->Play("animation");
+                        m_pFlyBurst->Play("burst");
                       })
                   .At(0.85f, [this] {
                     m_pFlyIcon->SetActive(false);

@@ -182,7 +182,7 @@ void ActivityTreasureDiggingLayer::PlayLevelUpOverlay() {
       Node* effect =
           UIObjectPool::Inst().GetObjectItemFormPool(m_eLayerName, kLevelUpEffect, *m_pLevelUpGrid);
       effect->SetLocalPosition(CellPosition(x, y, grid));
-      effect->Get<ClipPlayer>()->Play("play" + std::to_string(draws.Range(1, 6)));
+      effect->GetInChildren<ClipPlayer>()->Play("play" + std::to_string(draws.Range(1, 6)));
     }
   }
 }

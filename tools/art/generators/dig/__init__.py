@@ -57,7 +57,7 @@ for index, (delay, colour) in enumerate(((0, "#ffe27a"), (0.08, "#9ef0e0"), (0.1
                                          (0.32, "#ffe27a")), start=1):
     LEVEL_UP_CLIP += f"""anim play{index} 0.9
   flash opacity {delay}:0 {delay + 0.1}:1 {delay + 0.5}:0
-  flash color {colour}
+  flash color 0:{colour}
   ring scale {delay}:0.4 {delay + 0.5}:1.3:OutQuad
   ring opacity {delay}:0 {delay + 0.05}:0.9 {delay + 0.5}:0
   stars burst 5 at={delay + 0.05}
