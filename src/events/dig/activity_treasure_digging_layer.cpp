@@ -17,7 +17,9 @@
 #include "events/dig/activity_treasure_dig_side_layers.h"
 #include "frame/assets/ui_object_pool.h"
 #include "frame/events/event_manager.h"
+#include "frame/kit/kit.h"
 #include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
 #include "frame/text/game_text.h"
 
 using enum TreasureDigGuideStep;
@@ -27,6 +29,8 @@ namespace {
 constexpr float kCheckDelay = 1.2f;
 constexpr float kGuideDelay = 1.5f;
 constexpr float kOwedRewardDelay = 0.4f;
+constexpr float kReferenceHeight = 1280;
+constexpr float kGuideAboveHammers = 180;
 constexpr TreasureGridPos kGuideCells[] = {{0, 1}, {1, 1}};
 
 void ReturnAllToPool(Node& parent) {
@@ -37,7 +41,12 @@ void ReturnAllToPool(Node& parent) {
 
 }  // namespace
 
-void ActivityTreasureDiggingLayer::OnInit() { m_pMananger = &ActivityTreasureDigMananger::Inst(); }
+// A tall window gives half its extra height to the room above the board.
+void ActivityTreasureDiggingLayer::OnInit() {
+  m_pMananger = &ActivityTreasureDigMananger::Inst();
+  const float extra = std::max(0.0f, UserData::Instance().m_pCanvasSize.y - kReferenceHeight);
+  m_pBoard->SetAnchoredPosition(m_pBoard->AnchoredPosition() + Vec2{0, extra / 2});
+}
 
 void ActivityTreasureDiggingLayer::RegisterEvents() {
   EventManager::Register(VHEventType::OnOpenChessGrid, *this, &ActivityTreasureDiggingLayer::OnClickItem);
@@ -176,6 +185,9 @@ void ActivityTreasureDiggingLayer::RefreshGuide() {
   m_pGuideMask->SetActive(step != GuideFinish);
   for (const auto& cell : m_pAllTreasureDigChessItemList) cell->SetGuideLayer(false);
   if (step == GuideFinish) return;
+  // Just above the pickaxes, whatever the board's size.
+  kit::BoxOf(*m_pGuideText)
+      .SetAnchoredPosition({0, m_pHammerPanel->AnchoredPosition().y + kGuideAboveHammers});
   m_pGuideText->SetText(
       GameText::Get(step == GuideStep1 ? txt::kBreakStonesWithPickaxes : txt::kTreasureLocated));
   const TreasureGridPos lit = kGuideCells[step == GuideStep1 ? 0 : 1];

@@ -120,7 +120,7 @@ float ActivityTreasureDiggingLayer::PlayClosing() {
   m_pClosing->SetActive(true).SetScale(0);
   Sequence(*this)
       .Insert(0.5f, FadeTo(m_pBottomMask, 1, 0.5f))
-      .Insert(1, MoveYTo(m_pBoard, -1000 - m_pBoard->LocalPosition().y, kFlySeconds))
+      .Insert(1, MoveYTo(m_pBoard, m_pBoard->LocalPosition().y - 1000, kFlySeconds))
       .At(1.8f, [this] { m_pClosingEffect->Play("open"); })
       .Insert(1.8f, ScaleTo(m_pClosing, 1, 0.5f).Ease(Ease::OutBack));
   return 1.8f + 0.5f + 2;

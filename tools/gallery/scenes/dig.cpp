@@ -29,7 +29,44 @@ void StartDigging(Stage& stage, int level, int dug) {
   });
 }
 
+// Every picture of the level is out but the last, which lacks one stone. Gives that stone.
+std::string StartOneStoneShort(Stage& stage, int level) {
+  StartDigging(stage, level, 0);
+  TreasureGridPos last{};
+  for (TreasureData& treasure : Dig().GetAllGridTarget()) {
+    if (treasure.IsCoin()) continue;
+    for (const TreasureGridPos cell : treasure.m_pAllGridIndex) Dig().OpenGrid(cell.x, cell.y);
+    treasure.m_bIsCollectComplete = true;
+    last = treasure.m_pAllGridIndex.back();
+  }
+  Dig().m_pActivityData->m_pCurLevelAllGridState[last.x][last.y] = 0;
+  for (TreasureData& treasure : Dig().GetAllGridTarget()) {
+    treasure.m_bIsCollectComplete = treasure.m_bIsCollectComplete && Dig().IsTreasureUncovered(treasure);
+  }
+  Dig().ResetAllTargetInfo();
+  stage.Open(ELayerName::ActivityTreasureDiggingLayer);
+  stage.Wait(1);
+  return "ActivityTreasureDiggingLayer/Cell" + std::to_string(last.x) + "_" + std::to_string(last.y);
+}
+
 }  // namespace
+
+GALLERY_SCENE(dig_level_done) {
+  stage.Tap(StartOneStoneShort(stage, 3));
+  stage.Wait(1.9);
+  stage.Snap("flying");
+  stage.Wait(2.5);
+  stage.Snap("reward");
+  stage.Tap("CommonRewardLayer/m_pGetBtn");
+  stage.Wait(1.2);
+  stage.Snap("next_level");
+}
+
+GALLERY_SCENE(dig_closing) {
+  stage.Tap(StartOneStoneShort(stage, 9));
+  stage.Wait(5.5);
+  stage.Snap("words");
+}
 
 GALLERY_SCENE(dig_tutorial) {
   stage.StartAtHome([] {
@@ -40,7 +77,7 @@ GALLERY_SCENE(dig_tutorial) {
   stage.Open(ELayerName::ActivityTreasureDiggingLayer);
   stage.Wait(1);
   stage.Snap("first");
-  stage.Tap("ActivityTreasureDiggingLayer/m_pChessGrid/ChessItem");
+  stage.Tap("ActivityTreasureDiggingLayer/Cell0_1");
   stage.Wait(0.25);
   stage.Snap("crack");
   stage.Wait(1.5);
