@@ -17,14 +17,14 @@ part stone stone2
 part left chunk_left opacity=0
 part right chunk_right opacity=0
 part flash SpriteAtlas/Kit/glow color=#fff2c0 scale=1.4 blend=add opacity=0
-part pick pickaxe at=30,30 scale=0.8 pivot=0.2,0.2 opacity=0
+part pick pickaxe at=46,-26 scale=0.8 pivot=0.2,0.2 rotate=120 opacity=0
 emitter chips shard at=0,0 life=0.4..0.7 speed=160..380 angle=20..160 gravity=0,-900 size=0.7..1.3 turn=0..360 \
 spin=-400..400
 emitter dust SpriteAtlas/Kit/glow color=#c8a878 life=0.5..0.8 speed=20..70 size=0.25..0.45 grow=0.6,1.4 fade=0.6,0
 
 anim play 0.6
   pick opacity 0:1 0.4:1 0.5:0
-  pick rotate 0:40 0.14:-18:InQuad 0.3:20 0.5:30
+  pick rotate 0:-55 0.14:0:InQuad 0.3:-18 0.5:-30
   stone opacity 0:1 0.15:1 0.16:0
   stone x 0:0 0.14:0 0.15:-3
   left,right opacity 0:0 0.15:0 0.16:1 0.45:1 0.6:0

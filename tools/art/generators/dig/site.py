@@ -103,9 +103,12 @@ def stone(seed, backed=True):
 
 
 def chunk(side):
-    """The half of a broken stone."""
-    outline = ("M-44-44H4L-8-10L8 12L-4 44H-44Z" if side < 0 else "M10-44H44V44H2L14 12L-2-10Z")
-    return [path(outline, linear(STONE[0], STONE[1], STONE[2]), stroke=STONE[3], stroke_width=3)]
+    """The half of a broken stone, left (-1) or right (1) of its crack."""
+    crack = [(4, -50), (-8, -10), (8, 12), (-4, 50)]
+    edge = -50 if side < 0 else 50
+    outline = polygon([*crack, (edge, 50), (edge, -50)], WHITE)
+    seam = stroke("M4-50L-8-10L8 12L-4 50", STONE[3], 4)
+    return [clip(outline, stone(2, backed=False)), seam]
 
 
 def shard():
