@@ -50,6 +50,8 @@ void ActivityTreasureDigDelayTimeLayer::PlayLoss(Node& reward, Node& no_sign, fl
 void ActivityTreasureDigDelayTimeLayer::RefreshLeftTime() {
   const std::string left = Dig().RefreshDelayTime();
   if (!left.empty()) return m_pLeftTime->SetText(left);
+  // A purchase under way still gets its answer here.
+  if (GooglePayManager::Inst().IsPaying()) return;
   countdown_.Cancel();
   LayerManagement::Instance().ShowLayer(ELayerName::ActivityFinishTreasureDiggingLayer);
   LayerDismiss();

@@ -45,6 +45,7 @@ Tween ActivityTreasureDiggingLayer::ShakeAndGrow(Node& item) {
 void ActivityTreasureDiggingLayer::CollectCoin(ActivityTreasureDigChessTargetItem& coin) {
   const int gold = UserData::Instance().GetGoldNum();
   UserData::Instance().AddGold(kCoinGold);
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
   m_pGoldCounter->SetActive(true);
   m_pGoldNum->SetNumber(gold);
   Node& node = coin.GetNode();
@@ -59,7 +60,6 @@ void ActivityTreasureDiggingLayer::CollectCoin(ActivityTreasureDigChessTargetIte
       .Then([this, &node] {
         PlaySound(sound::kTreasureDigGet);
         UIObjectPool::Inst().ReturnItemToPool(node);
-        EventManager::Dispatch(VHEventType::RefreshHomeLayer);
         m_pGoldCounter->SetActive(false);
       })
       .Wait(1)
