@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "drive/targets.h"
 #include "engine/scene/node.h"
 #include "journeys/dig_fixture.h"
@@ -69,6 +71,18 @@ TEST_F(TreasureDig, ADugCellTakesNoPickaxeAndAnUnfinishedDigBlocksNothingLater) 
   EXPECT_FALSE(Dig().GetIsClickChessItem());
   DigAt(Dig().GetAllGridTarget()[1].m_pAllGridIndex.front());
   EXPECT_EQ(Dig().GetPropNum(), 0);
+}
+
+TEST_F(TreasureDig, ACoinIsTheCountersAsSoonAsItIsTakenEvenIfTheBoardClosesUnderIt) {
+  StartDigging(5, 2);
+  OpenBoard();
+  const TreasureData& coin = *std::ranges::find_if(Dig().GetAllGridTarget(), &TreasureData::IsCoin);
+  const int gold = Gold();
+  DigAt(coin.m_pAllGridIndex.front(), 1.3);
+  Back();
+  WaitAtHome();
+  EXPECT_EQ(Gold() - gold, 3);
+  EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), std::to_string(gold + 3));
 }
 
 // The last stone of a treasure, broken just before the game closes, still gives the treasure.
