@@ -1,5 +1,6 @@
 #include "app/templates.h"
 
+#include "events/dig/layouts.h"
 #include "events/merge/templates.h"
 #include "events/pinata/layouts.h"
 #include "events/travel/layouts.h"
@@ -32,6 +33,7 @@ void RegisterTemplates() {
   RegisterFishTemplates();
   RegisterWheelTemplates();
   RegisterPinataTemplates();
+  RegisterTreasureDigTemplates();
   RegisterGamePopupTemplates();
   RegisterHomeDialogTemplates();
   RegisterSettingsTemplates();

@@ -60,6 +60,7 @@ class Monkey {
   void PlayCards();
   void PlayStep(const deals::Step& step);
   void MergePair();
+  void DigStone();
 
   // monkey_world.cpp: the device, the save, the clock and the providers
   void Begin();

@@ -6,6 +6,7 @@
 #include "engine/core/step.h"
 #include "engine/scene/hit_test.h"
 #include "engine/scene/node.h"
+#include "events/dig/activity_treasure_dig_items.h"
 #include "events/merge/board/merge_item.h"
 #include "game/screens/game_layer.h"
 #include "game/table/card_layer.h"
@@ -52,6 +53,8 @@ bool Monkey::PlayWell() {
     PlayCards();
   } else if (screen == "MergeActivityLayer" || screen.starts_with("GuideLayer")) {
     MergePair();
+  } else if (screen == "ActivityTreasureDiggingLayer") {
+    DigStone();
   } else if (screen == "VideoSheet") {
     Wait(kVideoFrames);
   } else {
@@ -110,6 +113,16 @@ void Monkey::MergePair() {
     }
   }
   if (const auto button = TryToLocate("MergeActivityLayer/mBtnCreateItem")) Tap(*button, "a new piece");
+}
+
+// A stone that is still whole, as a player digs on.
+void Monkey::DigStone() {
+  std::vector<ReachableControl> stones = ReachableControls();
+  std::erase_if(stones, [](const ReachableControl& control) {
+    const auto* cell = control.node->GetInParents<ActivityTreasureDigChessItem>();
+    return !cell || cell->IsClicked();
+  });
+  if (!stones.empty()) Tap(random_.Pick(stones).point, "a stone");
 }
 
 }  // namespace monkey

@@ -126,6 +126,11 @@ bool ActivityTreasureDigMananger::GetGridOpenState(int x, int y) const {
   return m_pActivityData->m_pCurLevelAllGridState.at(x).at(y) == 1;
 }
 
+bool ActivityTreasureDigMananger::IsTreasureUncovered(const TreasureData& treasure) const {
+  return std::ranges::all_of(treasure.m_pAllGridIndex,
+                             [this](TreasureGridPos cell) { return GetGridOpenState(cell.x, cell.y); });
+}
+
 int ActivityTreasureDigMananger::GetAllTargetCount() const {
   return std::ranges::count(m_pActivityData->m_pCurLevelAllTreasure, false, &TreasureData::IsCoin);
 }

@@ -58,6 +58,10 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   int GetAllTargetCount() const;
   int GetCompleteTargetCount() const;
   bool IsLevelComplete() const { return GetCompleteTargetCount() == GetAllTargetCount(); }
+  // Once the level's reward is owed, so that nothing pays it twice.
+  void MarkLevelRewardPaid() { m_pActivityData->m_nPaidLevel = GetCurLevel(); }
+  bool IsLevelRewardPaid() const { return m_pActivityData && m_pActivityData->m_nPaidLevel == GetCurLevel(); }
+  bool IsTreasureUncovered(const TreasureData& treasure) const;
   // In the order in which the kinds first appear.
   const std::vector<TreasureTargetInfo>& GetAllTargetInfos() const { return m_pAllTreasureTargetInfoDic; }
   void ResetAllTargetInfo();

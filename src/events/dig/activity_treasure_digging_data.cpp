@@ -13,6 +13,7 @@ bool ActivityTreasureDiggingData::Repair() {
   RepairRange(m_nCurLevel, 0, treasure_cfg::kLevelCount, 0);
   RepairRange(m_nCanAdNum, -1, kVideosPerDay, 0);
   RepairRange(m_eGuideStep, GuideStep1, GuideFinish, GuideFinish);
+  RepairRange(m_nPaidLevel, -1, treasure_cfg::kLevelCount - 1, -1);
   if (m_nCurLevel > 0) m_eGuideStep = GuideFinish;
   if (m_nCurLevel == treasure_cfg::kLevelCount) m_bIsOpening = false;
   return true;
@@ -46,6 +47,7 @@ void ActivityTreasureDiggingData::StartNewActivity() {
   m_nCurLevel = 0;
   m_nCanAdNum = kVideosPerDay;
   m_pLastADDate = DateTime::Today();
+  m_nPaidLevel = -1;
 }
 
 void ActivityTreasureDiggingData::CompleteActivity() {

@@ -22,10 +22,12 @@ struct ActivityTreasureDiggingData : ActivityDataBase {
   bool m_bDelayBuyHasFirstShow = false;  // the offer has opened by itself
   DateTime m_pLastADDate;
   int m_nCanAdNum = -1;
+  // The level whose reward has been handed over, and which only waits for its level-up.
+  int m_nPaidLevel = -1;
 
   RECORD_FIELDS(m_pStartTime, m_pEndTime, m_nHammerProp, m_nCurLevel, m_bIsDelay, m_nNeedCardLevel,
                 m_pDelayEndTime, m_pCurLevelAllTreasure, m_pCurLevelAllGridState, m_bIsOpening, m_eGuideStep,
-                m_bHasFirstShow, m_bDelayBuyHasFirstShow, m_pLastADDate, m_nCanAdNum)
+                m_bHasFirstShow, m_bDelayBuyHasFirstShow, m_pLastADDate, m_nCanAdNum, m_nPaidLevel)
   bool Repair();
   // Whether the treasures and the dug cells make a level of this size that can be finished.
   bool HasBoardOf(TreasureGridPos size) const;

@@ -1,6 +1,8 @@
 #include "game/screens/game_over_layer.h"
 
 #include "engine/motion/tween_animation.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
+#include "events/dig/dig_art.h"
 #include "events/merge/merge_art.h"
 #include "events/merge/merge_data.h"
 #include "events/pinata/activity_pinata_manager.h"
@@ -115,6 +117,9 @@ Routine GameOverLayer::Celebrate() {
 // A line an event, for those that this win has fed.
 void GameOverLayer::ShowEventBadges() {
   if (ActivityTurntableManager::Inst().m_bIsShowGetProp) ShowEventBadge("m_pTurntableGet", kWheelBadge);
+  if (ActivityTreasureDigMananger::Inst().IsShowGetPropAni()) {
+    ShowEventBadge("m_pTreasureDigGet", dig_art::kPickaxe, ActivityTreasureDigMananger::HammersOfThisHand());
+  }
   if (ActivityPinataManager::Inst().m_bIsShowGetProp) {
     ShowEventBadge("m_pPinataGet", kPinataStickSprite, ActivityPinataManager::SticksOfThisHand());
   }

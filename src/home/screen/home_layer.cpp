@@ -32,6 +32,9 @@ void HomeLayer::RegisterEvents() {
   EventManager::Register(VHEventType::ActivityOneAndOneClosed, *this, &HomeLayer::RefreshOneAndOneState);
   RegisterTravelEvents();
   EventManager::Register(VHEventType::OnActivityPinataClosed, *this, &HomeLayer::RefreshPinataActivityState);
+  EventManager::Register(VHEventType::OnTreasureDelayEnd, *this, &HomeLayer::RefreshTreasureDigActivityState);
+  EventManager::Register(VHEventType::OnTreasureDelayPaySuccess, *this,
+                         &HomeLayer::OnTreasureDidDelayPaySuccess);
   RegisterButtons();
 }
 
@@ -45,6 +48,7 @@ void HomeLayer::OnShow() {
   m_pChallengeBtn->SetActive(ChallengeManager::Inst().ChallengeHasOpen());
   RefreshVayrenActivityState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
+  RefreshTreasureDigActivityState();
   RefreshPinataActivityState();
   m_pTurntableBtn->SetActive(ActivityTurntableManager::Inst().IsActivityOpen());
   m_pTurntableIcon->RefreshIcon();

@@ -6,6 +6,7 @@
 
 class ActivityCinderellaIcon;
 class ActivityPinataIcon;
+class ActivityTreasureDigIcon;
 class ActivityTurntableIcon;
 class Atlas;
 class BtnHelp;
@@ -53,6 +54,7 @@ class HomeLayer : public VHLayer {
   Ref<ActivityTurntableIcon> m_pTurntableIcon;
 
   Ref<Button> m_pTreasureDigBtn;
+  Ref<ActivityTreasureDigIcon> m_pTreasureDigIcon;
 
   Ref<Button> m_pPinataBtn;
   Ref<ActivityPinataIcon> m_pPinataIcon;
@@ -109,6 +111,10 @@ class HomeLayer : public VHLayer {
   void RefreshPinataActivityState();
   void OnClickPinataGiftBtn();
   bool OpenPinata();
+  void RefreshTreasureDigActivityState();
+  void OnClickTreasureDigBtn();
+  bool OpenTreasureDigExtension();
+  void OnTreasureDidDelayPaySuccess(Node& clock);
 
   // The travel series.
   void RegisterTravelEvents();

@@ -20,6 +20,7 @@ void HomeLayer::RegisterButtons() {
   OnTapOpen(m_pChallengeBtn, ELayerName::ChallengeLayer);
   OnTapOpen(m_pActivityVayrenBtn, ELayerName::ActivityVayrenMainLayer);
   OnTapOpen(m_pTurntableBtn, ELayerName::ActivityTurntableLayer);
+  OnTap(m_pTreasureDigBtn, [this] { OnClickTreasureDigBtn(); });
   OnTapOpen(m_pPinataBtn, ELayerName::ActivityPinataLayer);
   OnTap(m_pPinataGiftBtn, [this] { OnClickPinataGiftBtn(); });
   OnTapOpen(m_pBtn_Cinderella, ELayerName::MergeActivityLayer);

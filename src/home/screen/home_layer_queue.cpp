@@ -3,6 +3,8 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "events/dig/activity_treasure_dig_icon.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
 #include "events/merge/screens/home_icons.h"
 #include "events/pinata/activity_pinata_icons.h"
@@ -69,6 +71,10 @@ Routine HomeLayer::DoNextCoroutine() {
 // All at once. True when any plays.
 bool HomeLayer::PlayIconGains() {
   bool played = false;
+  if (ActivityTreasureDigMananger::Inst().IsShowGetPropAni()) {
+    m_pTreasureDigIcon->PlayCompleteAnim();
+    played = true;
+  }
   if (ActivityPinataManager::Inst().m_bIsShowGetProp) {
     m_pPinataIcon->PlayCompleteAnim();
     played = true;
@@ -87,6 +93,7 @@ bool HomeLayer::PlayIconGains() {
 // The first that applies, in this order.
 bool HomeLayer::OpenNextPopUp() {
   if (OpenPrizeWheel()) return true;
+  if (OpenTreasureDigExtension()) return true;
   if (OpenDailyBonus()) return true;
   if (OpenTravelAnnouncement()) return true;
   UnlockChallenge();

@@ -3,6 +3,8 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "events/dig/activity_treasure_dig_icon.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
@@ -22,7 +24,11 @@ bool HomeLayer::StartNextEvent() {
   const ActivityLoopManager& rotation = ActivityLoopManager::Inst();
   if (!rotation.IsCanOpenAnActivity()) return false;
   switch (rotation.GetActivityLoopIndex()) {
-    case EActivityLoopType::ETreasureDig: break;
+    case EActivityLoopType::ETreasureDig:
+      ActivityTreasureDigMananger::Inst().StartNewActivity();
+      LayerManagement::Instance().ShowLayer(ELayerName::ActivityNewTreasureDiggingLayer);
+      if (ActivityTreasureDigMananger::Inst().IsActivityOpen()) PopIn(*m_pTreasureDigBtn);
+      break;
 
     case EActivityLoopType::EPinata:
       ActivityPinataManager::Inst().StartNewActivity();
@@ -83,4 +89,49 @@ bool HomeLayer::OpenPinata() {
   LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataLayer);
   party.SetFirstShow();
   return true;
+}
+
+void HomeLayer::RefreshTreasureDigActivityState() {
+  m_pTreasureDigBtn->SetActive(ActivityTreasureDigMananger::Inst().IsActivityOpen());
+}
+
+void HomeLayer::OnClickTreasureDigBtn() {
+  ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
+  if (dig.IsCanShowDelayUI())
+    return LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDigDelayTimeLayer);
+  if (dig.IsActivityOpen())
+    return LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDiggingLayer);
+  LayerManagement::Instance().ShowLayer(ELayerName::ActivityFinishTreasureDiggingLayer);
+  m_pTreasureDigBtn->SetActive(false);
+}
+
+// Once an event, on the grace day.
+bool HomeLayer::OpenTreasureDigExtension() {
+  ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
+  if (!dig.RefreshCDTime().empty() || !dig.IsCanShowDelayUI() || dig.IsDelayUIHasPop()) return false;
+  LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDigDelayTimeLayer);
+  dig.FirstPopDelayUI();
+  return true;
+}
+
+// The bought clock flies onto the dig button, which then opens the board again.
+void HomeLayer::OnTreasureDidDelayPaySuccess(Node& clock) {
+  m_bIsLuck = bIsPlayingClockAnim = true;
+  clock.SetDrawOrder(100);
+  clock.SetParent(m_pTreasureDigBtn->GetNode());
+  Sequence(*this)
+      .Append(ScaleTo(clock, 1.8f, 0.6f).Ease(Ease::OutBack))
+      .Wait(0.4f)
+      .Append(JumpTo(clock, {}, 100, 0.8f).Ease(Ease::InSine))
+      .Insert(1.3f, ScaleTo(clock, 0.3f, 0.5f))
+      .Then([this, &clock] {
+        clock.Destroy();
+        m_pTreasureDigIcon->ShowAddEffect();
+        LayerManagement::Instance().DismissLayer(ELayerName::ActivityTreasureDigDelayTimeLayer);
+      })
+      .Wait(1)
+      .Then([this] {
+        m_bIsLuck = bIsPlayingClockAnim = false;
+        LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDiggingLayer);
+      });
 }

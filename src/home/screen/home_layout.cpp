@@ -2,6 +2,8 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/layout.h"
+#include "events/dig/activity_treasure_dig_icon.h"
+#include "events/dig/layouts.h"
 #include "events/merge/screens/home_icons.h"
 #include "events/pinata/activity_pinata_icons.h"
 #include "events/pinata/layouts.h"
@@ -66,6 +68,7 @@ void AddEventsAndOffers(HomeLayer& layer, kit::Panel column) {
   AddCinderellaGiftIcon(*layer.m_pCinderellaGiftBtn);
 
   layer.m_pTreasureDigBtn = FeatureButton(column, "m_pTreasureDigBtn");
+  layer.m_pTreasureDigIcon = AddTreasureDigIcon(*layer.m_pTreasureDigBtn);
 
   layer.m_pPinataBtn = FeatureButton(column, "m_pPinataBtn");
   layer.m_pPinataIcon = AddPinataIcon(*layer.m_pPinataBtn);

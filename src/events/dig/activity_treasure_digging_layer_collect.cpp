@@ -1,0 +1,188 @@
+// What a dig uncovers: coins to the gold counter, pictures to the panel, and a finished level's reward.
+
+#include "engine/motion/clip_player.h"
+#include "engine/motion/tweens.h"
+#include "engine/platform/random.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/dig/activity_treasure_dig_items.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
+#include "events/dig/activity_treasure_digging_layer.h"
+#include "frame/assets/ui_object_pool.h"
+#include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
+#include "home/rewards/reward_manager.h"
+
+namespace {
+
+constexpr int kCoinGold = 3;
+constexpr float kFlySeconds = 0.8f;
+constexpr float kAfterCollection = 0.5f;
+constexpr char kLevelUpEffect[] = "Prefabs/Components/ActivityTreasureDigging/LevelUpEffectItem";
+
+void PlaySound(const char* path) { AudioManager::Instance().PlaySound(path); }
+
+}  // namespace
+
+void ActivityTreasureDiggingLayer::CheckAllTreasureData() {
+  for (const auto& item : m_pAllTreasureDigChessTarget) {
+    if (!item || !item->IsCollectComplete()) continue;
+    if (item->Data().IsCoin()) return CollectCoin(*item);
+    return CollectPicture(*item);
+  }
+}
+
+Tween ActivityTreasureDiggingLayer::ShakeAndGrow(Node& item) {
+  return Sequence(*this)
+      .Insert(0, PunchRotation(item, 30, kFlySeconds))
+      .Insert(0, ScaleTo(item, 1.4f, kFlySeconds));
+}
+
+// The gold is the player's at once; the counter only shows it arrive.
+void ActivityTreasureDiggingLayer::CollectCoin(ActivityTreasureDigChessTargetItem& coin) {
+  const int gold = UserData::Instance().GetGoldNum();
+  UserData::Instance().AddGold(kCoinGold);
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+  m_pGoldCounter->SetActive(true);
+  m_pGoldNum->SetNumber(gold);
+  Node& node = coin.GetNode();
+  node.SetParent(*m_pGoldCounter->Parent());
+  Sequence(*this)
+      .Append(ShakeAndGrow(node))
+      .Append(MoveTo(node, m_pGoldIcon->WorldPosition(), kFlySeconds, Space::World))
+      .Insert(kFlySeconds + 0.5f, CountTo(*this, gold, gold + kCoinGold, 0.3f,
+                                          [this](int shown) { m_pGoldNum->SetNumber(shown); }))
+      .Then([this] { m_pGoldEffect->SetActive(true); })
+      .Wait(0.5f)
+      .Then([this, &node] {
+        PlaySound(sound::kTreasureDigGet);
+        UIObjectPool::Inst().ReturnItemToPool(node);
+        m_pGoldCounter->SetActive(false);
+      })
+      .Wait(1)
+      .Then([this] {
+        m_pGoldEffect->SetActive(false);
+        CheckAllTreasureData();
+      });
+}
+
+void ActivityTreasureDiggingLayer::CollectPicture(ActivityTreasureDigChessTargetItem& picture) {
+  PlaySound(sound::kTreasureDigGetItem);
+  if (m_pMananger->IsLevelComplete()) m_pMananger->SetIsClickChessItem(true);
+  const auto entry = m_pAllTreasureDigRewardDic.find(picture.Data().m_pTreasureId);
+  if (entry == m_pAllTreasureDigRewardDic.end() || !entry->second) return OnPictureArrived(picture);
+  Node& node = picture.GetNode();
+  node.SetParent(entry->second->GetNode());
+  picture.m_pStarEffect->SetActive(true);
+  const Vec2 size = picture.m_pImage->GetNode().Size();
+  const float icon = entry->second->m_pIcon->GetNode().Size().x;
+  const float shrink = icon / std::max({size.x, size.y, 1.0f});
+  Sequence(*this)
+      .Append(ShakeAndGrow(node))
+      .Append(MoveTo(node, entry->second->m_pIcon->GetNode().WorldPosition(), kFlySeconds, Space::World))
+      .Join(RotateTo(node, 0, 0.7f))
+      .Join(ScaleTo(node, shrink, kFlySeconds))
+      .Then([this, &picture] { OnPictureArrived(picture); });
+}
+
+void ActivityTreasureDiggingLayer::OnPictureArrived(ActivityTreasureDigChessTargetItem& picture) {
+  PlaySound(sound::kTreasureDigGet);
+  const int kind = picture.Data().m_pTreasureId;
+  UIObjectPool::Inst().ReturnItemToPool(picture.GetNode());
+  m_pMananger->CompleteCollectTarget(kind);
+  RefreshProgress(true);
+  if (const auto entry = m_pAllTreasureDigRewardDic.find(kind); entry != m_pAllTreasureDigRewardDic.end()) {
+    entry->second->ShowGain();
+    entry->second->Refresh();
+  }
+  AfterCollection();
+}
+
+void ActivityTreasureDiggingLayer::AfterCollection() {
+  const bool is_done = m_pMananger->IsLevelComplete();
+  const bool is_last = m_pMananger->GetCurLevel() == ActivityTreasureDigMananger::GetAllLevelCount() - 1;
+  const float closing = is_done && is_last ? PlayClosing() : 0;
+  After(*this, closing + kAfterCollection, [this] {
+    if (m_pMananger->IsLevelComplete()) return PayLevelReward();
+    CheckAllTreasureData();
+  });
+}
+
+// The last level: the stones left crumble, the panels go, the board sinks and the closing words come up.
+float ActivityTreasureDiggingLayer::PlayClosing() {
+  for (const auto& cell : m_pAllTreasureDigChessItemList) cell->PlayReveal();
+  ScaleTo(m_pHammerPanel, 0, 0.5f);
+  ScaleTo(m_pLevelPanel, 0, 0.5f);
+  m_pBottomMask->SetActive(true).SetOpacity(0);
+  m_pClosing->SetActive(true).SetScale(0);
+  Sequence(*this)
+      .Insert(0.5f, FadeTo(m_pBottomMask, 1, 0.5f))
+      .Insert(1, MoveYTo(m_pBoard, m_pBoard->LocalPosition().y - 1000, kFlySeconds))
+      .At(1.8f, [this] { m_pClosingEffect->Play("open"); })
+      .Insert(1.8f, ScaleTo(m_pClosing, 1, 0.5f).Ease(Ease::OutBack));
+  return 1.8f + 0.5f + 2;
+}
+
+// Noted as paid before the debt is saved, so that however the game ends the level pays only once.
+void ActivityTreasureDiggingLayer::PayLevelReward() {
+  m_bLock = true;
+  m_pMananger->SetIsClickChessItem(true);
+  if (m_pMananger->IsLevelRewardPaid()) return RefreshTreasureLevelUp();
+  m_pMananger->MarkLevelRewardPaid();
+  RewardManager& rewards = RewardManager::Inst();
+  rewards.ObtainsRewards({m_pLevelRewardData}, ERewardType::Normal, ERewardSource::TreasureDig);
+  rewards.SetTurntableRewardStartPos(m_pRewardPanel->WorldPosition());
+  rewards.OpenRewardScreen();
+}
+
+void ActivityTreasureDiggingLayer::RefreshTreasureLevelUp() {
+  if (!m_pMananger->IsMarkedOpen() || !m_pMananger->IsLevelComplete() || !m_pMananger->IsLevelRewardPaid())
+    return;
+  m_bLock = false;
+  m_pMananger->LevelUp();
+  if (m_pMananger->GetCurLevel() >= ActivityTreasureDigMananger::GetAllLevelCount()) {
+    countdown_.Cancel();
+    m_bLock = true;
+    m_pMananger->SetIsClickChessItem(false);
+    After(*this, 0.3f, [this] {
+      LayerDismiss();
+      LayerManagement::Instance().ShowLayer(ELayerName::ActivityFinishTreasureDiggingLayer);
+    });
+    return;
+  }
+  PlayLevelUpOverlay();
+  const auto swap_panels = [this] {
+    InitTargetInfo();
+    for (Node* panel : {m_pTargetPanel.Get(), m_pRewardPanel.Get()})
+      ScaleTo(*panel, 1, 0.6f).Ease(Ease::OutBack);
+  };
+  ScaleTo(m_pTargetPanel, 0, 0.7f);
+  ScaleTo(m_pRewardPanel, 0, 0.7f).Then(swap_panels);
+  After(*this, 0.8f, [this] {
+    InitChessGrid();
+    RefreshGuide();
+    After(*this, 0.7f, [this] {
+      m_pLevelUpGrid->SetActive(false);
+      m_pMananger->SetIsClickChessItem(false);
+    });
+  });
+}
+
+void ActivityTreasureDiggingLayer::PlayLevelUpOverlay() {
+  const TreasureGridPos grid = m_pMananger->GetChessGrid();
+  const std::vector<Node*> old = m_pLevelUpGrid->Children();
+  for (auto each = old.rbegin(); each != old.rend(); ++each) UIObjectPool::Inst().ReturnItemToPool(**each);
+  m_pLevelUpGrid->SetActive(true);
+  RandomGenerator draws = Random::Inst().Fresh();
+  for (int y = 0; y < grid.y; ++y) {
+    for (int x = 0; x < grid.x; ++x) {
+      Node* effect =
+          UIObjectPool::Inst().GetObjectItemFormPool(m_eLayerName, kLevelUpEffect, *m_pLevelUpGrid);
+      effect->SetLocalPosition(CellPosition(x, y, grid));
+      effect->GetInChildren<ClipPlayer>()->Play("play" + std::to_string(draws.Range(1, 6)));
+    }
+  }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+
+#include "events/dig/activity_treasure_dig_mananger.h"
+#include "events/rotation/activity_loop_manager.h"
+#include "frame/player/user_data.h"
+#include "home/bonus/daily_bonus_manager.h"
+#include "support/journey.h"
+
+class DigJourney : public Journey {
+ protected:
+  static constexpr char kBoard[] = "ActivityTreasureDiggingLayer";
+  static constexpr double kDay = 24 * 3600;
+
+  static ActivityTreasureDigMananger& Dig() { return ActivityTreasureDigMananger::Inst(); }
+  static ActivityTreasureDiggingData& Record() { return *Dig().m_pActivityData; }
+  static UserData& Player() { return UserData::Instance(); }
+  static std::string Cell(TreasureGridPos cell) {
+    return std::string(kBoard) + "/Cell" + std::to_string(cell.x) + "_" + std::to_string(cell.y);
+  }
+
+  // The dig's turn has come, and it waits for the next home visit.
+  static void MakeDigNext() {
+    ActivityLoopData& rotation = *ActivityLoopManager::Inst().m_pActivityLoopData;
+    rotation.m_nCurActivityLoopIndex = EActivityLoopType::ETreasureDig;
+    rotation.m_nNeedCardLevel = 11;
+    Player().m_pSolitaireMainData->m_nWinCard1Num = 11;
+  }
+
+  // Running, past its tutorial, with that many pickaxes.
+  static Action Digging(int hammers, int level = 0) {
+    return [=] {
+      ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex =
+          EActivityLoopType::ETreasureDig;
+      Dig().StartNewActivity();
+      Record().m_eGuideStep = TreasureDigGuideStep::GuideFinish;
+      Record().m_nCurLevel = level;
+      Dig().SetTreasureData();
+      Dig().ResetAllTargetInfo();
+      Record().m_nHammerProp = hammers;
+      KeepDailyBonusAway();
+    };
+  }
+  // For the days that a test skips.
+  static void KeepDailyBonusAway() {
+    DailyBonusManager& bonus = DailyBonusManager::Inst();
+    bonus.m_pDailyBonusData.m_nOpenLevel = 100;
+    bonus.m_pDailyBonusData.m_pLastLoginDate = DateTime::Today().AddDays(400);
+  }
+  void StartDigging(int hammers, int level = 0) { StartAtHome(Digging(hammers, level)); }
+
+  // Backs out of whatever else the home screen has to show first.
+  void DismissPopUpsUntil(std::string_view screen) {
+    for (int popup = 0; popup < 8; ++popup) {
+      Wait(1.5);
+      WaitAtHome();
+      if (IsShowing(screen)) return;
+      if (OpenLayers().back() != "HomeLayer") Back();
+    }
+    std::string open;
+    for (const std::string& layer : OpenLayers()) open += layer + " ";
+    FAIL() << screen << " never came; open: " << open;
+  }
+
+  // Backs out of every popup that the home screen opens by itself.
+  void DismissPopUps() {
+    for (int popup = 0; popup < 8; ++popup) {
+      Wait(1.5);
+      WaitAtHome();
+      if (OpenLayers().back() == "HomeLayer") return;
+      Back();
+    }
+  }
+
+  void OpenBoard() {
+    WaitAtHome();
+    Tap("HomeLayer/m_pTreasureDigBtn");
+    WaitFor(kBoard);
+  }
+
+  // Waits out the crack of the stone, and the check that follows it.
+  void DigAt(TreasureGridPos cell, double then = 0.7) {
+    Tap(Cell(cell));
+    Wait(then);
+  }
+
+  // Every cell of the first treasure that is still to be taken, of pictures only when asked.
+  void UncoverNext(bool pictures_only = true) {
+    for (const TreasureData& treasure : Dig().GetAllGridTarget()) {
+      if (treasure.m_bIsCollectComplete || (pictures_only && treasure.IsCoin())) continue;
+      for (const TreasureGridPos cell : treasure.m_pAllGridIndex) {
+        if (!Dig().GetGridOpenState(cell.x, cell.y)) DigAt(cell);
+      }
+      return;
+    }
+  }
+
+  // Digs out every picture of the level, and takes its reward.
+  void ClearLevel() {
+    while (!Dig().IsLevelComplete()) {
+      UncoverNext();
+      Wait(2.5);
+    }
+    CollectReward();
+    Wait(2);  // the next level comes in
+  }
+
+  int Gold() const { return Player().GetGoldNum(); }
+};

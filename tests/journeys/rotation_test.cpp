@@ -1,0 +1,72 @@
+#include "events/merge/merge_data.h"
+#include "events/pinata/activity_pinata_manager.h"
+#include "journeys/dig_fixture.h"
+
+namespace {
+
+using enum EActivityLoopType;
+
+class RotationJourney : public DigJourney {
+ protected:
+  static constexpr double kFortnight = 15 * kDay;
+
+  static int& Wins() { return Player().m_pSolitaireMainData->m_nWinCard1Num; }
+
+  // The first home visit after the win that the next event waits for.
+  void WinAndComeHome() {
+    ++Wins();
+    Restart();
+    Wait(1.5);
+  }
+
+  // Leaves the event to run out, over a restart, and shows that nothing opens before the next win.
+  void RunOut() {
+    Skip(kFortnight);
+    Restart();
+    DismissPopUps();
+    EXPECT_FALSE(ActivityLoopManager::Inst().m_pActivityLoopData->m_bIsActivityOpening);
+    Restart();
+    DismissPopUps();
+    EXPECT_FALSE(ActivityLoopManager::Inst().m_pActivityLoopData->m_bIsActivityOpening);
+  }
+};
+
+TEST_F(RotationJourney, TheMergeBoardTheDigAndThePinataTakeTurnsOverRestarts) {
+  StartAtHome([] {
+    Wins() = 10;
+    KeepDailyBonusAway();
+  });
+  WinAndComeHome();
+  DismissPopUpsUntil("ActivityNewMergeLayer");
+  Back();
+  DismissPopUps();
+  EXPECT_TRUE(IsShowing("HomeLayer/m_pBtn_Cinderella"));
+  RunOut();
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pBtn_Cinderella"));
+  EXPECT_EQ(ActivityLoopManager::Inst().GetActivityLoopIndex(), ETreasureDig);
+
+  WinAndComeHome();
+  DismissPopUpsUntil("ActivityNewTreasureDiggingLayer");
+  Tap("ActivityNewTreasureDiggingLayer/m_pStartBtn");
+  WaitFor(kBoard);
+  Back();
+  DismissPopUps();
+  EXPECT_TRUE(IsShowing("HomeLayer/m_pTreasureDigBtn"));
+  RunOut();
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pTreasureDigBtn"));
+  EXPECT_EQ(ActivityLoopManager::Inst().GetActivityLoopIndex(), EPinata);
+
+  WinAndComeHome();
+  DismissPopUps();
+  EXPECT_TRUE(ActivityPinataManager::Inst().IsActivityOpen());
+  EXPECT_TRUE(IsShowing("HomeLayer/m_pPinataBtn"));
+  RunOut();
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pPinataBtn"));
+  EXPECT_EQ(ActivityLoopManager::Inst().GetActivityLoopIndex(), MergeCinderella);
+
+  WinAndComeHome();
+  DismissPopUpsUntil("ActivityNewMergeLayer");
+  EXPECT_TRUE(MergeData::IsActivityOpen());
+}
+
+}  // namespace
