@@ -4,7 +4,8 @@
 namespace VHConstData {
 
 inline constexpr char CommonResAtlasPath[] = "SpriteAtlas/CommonResources";
-inline constexpr char SupportEmailUrl[] = "support@example.com";    // unless the deployment names another
+// The support mail address is a deployment setting; this is its key.
+inline constexpr char SupportEmailUrl[] = "links.support_address";
 inline constexpr char RateMarketUrl[] = "market://details?id={0}";  // {0} is the package id
 
 // Gold.

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/url_opener.h"
+#include "frame/vh_const_data.h"
 
 namespace {
 
@@ -28,6 +29,6 @@ std::string SupportMailUrl(const std::string& account_id) {
       version, device.model, device.type, device.operating_system, device.processor,
       device.graphics_interface, device.system_language);
   if (!account_id.empty()) body += "UID:" + account_id + "\n";
-  return fmt::format("mailto:{}?subject={}&body={}", Config::Inst().Text("links.support_address"),
+  return fmt::format("mailto:{}?subject={}&body={}", Config::Inst().Text(VHConstData::SupportEmailUrl),
                      MyEscapeURL("Solitaire" + version + " Support"), MyEscapeURL(body));
 }
