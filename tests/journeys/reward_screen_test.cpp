@@ -42,6 +42,26 @@ TEST_F(RewardScreen, AnAbandonedVideoKeepsTheOfferAndAWatchedOneDoublesIt) {
               testing::AllOf(Contains("Pinata_VideoCompleted"), testing::Not(Contains("Pinata_GetReward"))));
 }
 
+TEST_F(RewardScreen, TheDoublingVideoIsReportedUnderItsSourcesName) {
+  const std::pair<ERewardSource, const char*> cases[] = {
+      {ERewardSource::TreasureDig, "TreasureDig_VideoCompleted"},
+      {ERewardSource::Turntable, "GetReward_VideoCompleted"},
+      {ERewardSource::None, "GetReward_VideoCompleted"},
+  };
+  StartAtHome();
+  for (const auto& [source, event] : cases) {
+    SCOPED_TRACE(event);
+    const auto before = LoggedEvents().size();
+    Offer("1,5", Normal, source);
+    WatchVideo(kVideo);
+    WaitForGone("CommonRewardLayer");
+    const std::vector<std::string> all = LoggedEvents();
+    const std::vector<std::string> sent(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_THAT(sent, Contains(event).Times(1));
+    EXPECT_THAT(sent, testing::Not(Contains(testing::HasSubstr("_GetReward"))));
+  }
+}
+
 TEST_F(RewardScreen, HoweverItEndsThePayoutIsGrantedOnce) {
   const std::pair<const char*, Action> endings[] = {
       {"collected", [this] { CollectReward(); }},
