@@ -128,6 +128,7 @@ float ActivityTreasureDiggingLayer::PlayClosing() {
 
 // Noted as paid before the debt is saved, so that however the game ends the level pays only once.
 void ActivityTreasureDiggingLayer::PayLevelReward() {
+  if (!m_pMananger->IsMarkedOpen()) return;
   m_bLock = true;
   m_pMananger->SetIsClickChessItem(true);
   if (m_pMananger->IsLevelRewardPaid()) return RefreshTreasureLevelUp();
