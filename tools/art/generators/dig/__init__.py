@@ -4,8 +4,8 @@ the announcement, the help's pictures and the clips that move them."""
 from draw import *
 from generators.cards import FACES
 from generators.dig import site
-from generators.dig.treasures import LEAN, TREASURES, gold_coin
-from generators.kit.tones import BLUE, GOLD, RED, SHINE, TEAL
+from generators.dig.treasures import TREASURES, gold_coin
+from generators.kit.tones import GOLD, RED
 from generators.kit.treasure import chest_open, heap, METAL
 
 ATLAS = "SpriteAtlas/ActivityTreasureDigging"

@@ -5,7 +5,7 @@ Origins are centres; a treasure of w by h cells is drawn in a box of 100 w by 10
 
 from draw import *
 from generators.kit.tones import BLUE, GOLD, GREEN, PURPLE, RED, SHINE, TEAL, WOOD
-from generators.kit.treasure import METAL, coin, rivet
+from generators.kit.treasure import METAL, coin
 
 STEEL = linear("#f4f8ff", "#c3ccd9", "#8e99ab")
 STEEL_ACROSS = across("#7f8a9c", "#eef3fb", "#b8c2d1", "#7f8a9c")
@@ -151,8 +151,6 @@ def idol():
 # By picture kind: the drawing and its cells, as it stands.
 TREASURES = [(key, 1, 2), (dagger, 1, 2), (sword, 1, 3), (sceptre, 1, 3), (crown, 2, 2), (goblet, 2, 2),
              (amphora, 2, 3), (idol, 2, 3)]
-# How far a long treasure leans on its square icon.
-LEAN = {1: 2, 2: 2}
 
 
 def gold_coin():
