@@ -81,7 +81,7 @@ void BuildTipLayer(Node& root) {
   kit::Bob(dialog.Picture("Pickaxe", dig_art::kPickaxe, kit::Top(0, -200, 220)));
   dialog.Label("Words", txt::kWinGamesForPickaxes, kit::kBody, kit::Top(0, -366, 540, 90));
 
-  const kit::Place video = kit::Bottom(0, 236, 400, 104);
+  const kit::Place video = kit::Bottom(-40, 236, 380, 104);
   layer.m_pAdBtn = AddVideoButton(dialog, "m_pAdBtn", txt::kFree, video, "m_pAdLoading");
   kit::Panel(layer.m_pAdBtn->ReadyButton())
       .Reward("Amount", dig_art::kPickaxe, "+" + std::to_string(ActivityTreasureDigTipLayer::kVideoHammers),
