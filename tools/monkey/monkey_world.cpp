@@ -93,11 +93,13 @@ void Monkey::Restart() {
   Note(crashes ? "crash and restart" : "quit and restart");
   ++tally_.deeds[crashes ? "restarts without saving" : "restarts"];
   const Belongings before = CountBelongings();
+  // Until its records are loaded the game saves nothing, so a quit then can lose nothing either.
+  const bool has_records = UserData::Instance().bCanSaveData;
   if (!crashes) game_.Quit();
   if (random_.Chance(0.3f)) MoveClock();
   Launch();
   WaitForRecords();
-  if (!crashes) CheckNothingLostSince(before);
+  if (!crashes && has_records) CheckNothingLostSince(before);
 }
 
 // The two share their accounts, so their cloud saves come into conflict.

@@ -77,9 +77,12 @@ void LayerManagement::RemovesLayer(ELayerName name) {
   if (auto load = pAllOperationHandles.extract(name)) load.mapped().Release();
 }
 
+// Only screens that stay count: two full-window screens closing in one frame must still give the background
+// back.
 bool LayerManagement::HasFullWindow(ELayerName except) const {
-  return std::ranges::any_of(m_pLayerTagDic,
-                             [except](ELayerName name) { return name != except && IsFullWindow(name); });
+  return std::ranges::any_of(m_pAllLayerStack, [except](const Ref<VHLayer>& layer) {
+    return layer && layer->m_eLayerName != except && layer->IsFullWindow() && !layer->m_bIsDismiss;
+  });
 }
 
 void LayerManagement::ShowLayerComplete() {

@@ -110,6 +110,15 @@ TEST_F(Layers, FullWindowScreensHideWhatTheyCover) {
   EXPECT_THAT(events, ElementsAre("cover", "cover", "CommonRewardLayer", "ShoppingLayer", "uncover"));
 }
 
+TEST_F(Layers, TwoFullWindowScreensClosingTogetherGiveTheBackgroundBack) {
+  const auto settings = Open(SetLayer), shop = Open(ShoppingLayer);
+  events.clear();
+  shop->LayerDismiss();
+  settings->LayerDismiss();
+  Wait(1);
+  EXPECT_THAT(events, ElementsAre("uncover", "ShoppingLayer", "SetLayer"));
+}
+
 TEST_F(Layers, AFullWindowScreenClosedWhileItAppearsLeavesTheBackgroundShowing) {
   // Gone before its show timer ends, and still closing when it ends.
   for (const double seconds_open : {0.05, 0.3}) {
