@@ -28,6 +28,27 @@ class BesideText : public Component {
   Ref<Text> text_;
 };
 
+// Widens its node within bounds to hold the words of a label inside it at their full size.
+class FitsWords : public Component {
+ public:
+  FitsWords(Text& text, float margins, float narrowest, float widest)
+      : text_(text), margins_(margins), narrowest_(narrowest), widest_(widest) {}
+
+ private:
+  void LateUpdate() override {
+    if (!text_ || (text_->GetText() == measured_ && text_->GetFont() == font_)) return;
+    measured_ = text_->GetText();
+    font_ = text_->GetFont();
+    const float width = std::clamp(text_->PreferredWidth() + margins_, narrowest_, widest_);
+    if (width != GetNode().Size().x) GetNode().Sized(width, GetNode().Size().y);
+  }
+
+  Ref<Text> text_;
+  float margins_, narrowest_, widest_;
+  std::string measured_;
+  std::shared_ptr<const Font> font_;
+};
+
 std::string BoxName(const std::string& name) { return name + "Box"; }
 
 Place WithSize(Place place, Vec2 usual) {
@@ -46,11 +67,16 @@ Text& Panel::Label(Name name, const Words& words, const Style& style, Place plac
   return text;
 }
 
-Text& Panel::Ribbon(Name name, const Words& words, Accent accent, Place place) const {
+Text& Panel::Ribbon(Name name, const Words& words, Accent accent, Place place, float widest) const {
+  // Keeps a long title clear of the band's trim, as a short one is.
+  constexpr float kEnds = 92;
   const Panel ribbon =
       Frame(BoxName(name), "ribbon_" + std::string(accent.name), WithSize(place, {530, 118}));
-  // Keeps a long title clear of the band's trim, as a short one is.
-  return ribbon.Label(name, words, kLight.Sized(44).Outlined(accent.outline), Fill({92, 15, 92, 41}));
+  Text& title =
+      ribbon.Label(name, words, kLight.Sized(44).Outlined(accent.outline), Fill({kEnds, 15, kEnds, 41}));
+  const float usual = ribbon->Size().x;
+  if (widest > usual) ribbon->Add<FitsWords>(title, 2 * kEnds, usual, widest);
+  return title;
 }
 
 Text& Panel::Pill(Name name, std::string_view icon, Place place, const Words& words) const {

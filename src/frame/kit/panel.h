@@ -61,7 +61,8 @@ class Panel {
   // Words wrap and shrink to fit the place, which by default is one line, nearly as wide as the parent.
   Text& Label(Name name, const Words& words, const Style& style = kBody, Place place = {}) const;
   // These give their label, which carries the name; BoxOf(label) is the whole widget.
-  Text& Ribbon(Name name, const Words& words, Accent accent, Place place) const;
+  // A ribbon widens up to `widest` for a long title before the title shrinks.
+  Text& Ribbon(Name name, const Words& words, Accent accent, Place place, float widest = 0) const;
   Text& Pill(Name name, std::string_view icon, Place place, const Words& words = {}) const;  // a counter
   Text& Countdown(Name name, Place place) const;                   // see RunCountdown
   Text& Bubble(Name name, const Words& words, Place place) const;  // its tail points down

@@ -50,7 +50,9 @@ Panel FadingSheet(VHLayer& layer) {
 Dialog::Dialog(VHLayer& layer, const Options& options) : Panel(PoppingFace(layer, options)) {
   Picture("Frame", "dialog", Fill(kRimAroundFace));
   if (options.title.key == 0 && options.title.plain.empty()) return;
-  title_ = Ribbon("Title", options.title, options.accent, Top(0, -2, std::min(options.width - 90, 560.0f)));
+  // A long title may run the ribbon's tail under the close button.
+  title_ = Ribbon("Title", options.title, options.accent, Top(0, -2, std::min(options.width - 90, 560.0f)),
+                  std::min(options.width - 20, 660.0f));
 }
 
 Text& Dialog::Message(const Words& words, float below, Name name) const {
@@ -92,7 +94,7 @@ Overlay::Overlay(VHLayer& layer, float darkness) : Panel(FadingSheet(layer)) { D
 HelpPage::HelpPage(CommonHelpLayer& layer, const Words& title, int step_count, Accent accent)
     : Overlay(layer, /*darkness=*/0.92f), layer_(layer), step_count_(step_count) {
   layer.m_pOKBtn = TapArea("m_pOKBtn");
-  Ribbon("Title", title, accent, {0, 510, 600});
+  Ribbon("Title", title, accent, {0, 510, 600}, 700);
   Label("Continue", txt::kTapToContinue, kLight.Colored(kGold), {0, -520});
 }
 

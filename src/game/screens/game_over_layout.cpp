@@ -121,7 +121,7 @@ void BuildGameOverLayer(Node& root) {
 
   const kit::Panel board = screen.Group("Board", {0, -22, 580, 516});
   board.Picture("Frame", "dialog", kit::Fill({-21, -18, -21, -37}));
-  board.Ribbon("Title", txt::kWellDone, kit::kRed, kit::Top(0, -2, 560));
+  board.Ribbon("Title", txt::kWellDone, kit::kRed, kit::Top(0, -2, 560), 640);
   PopIn(board, kBoardAt);
   AddResults(layer, board);
   AddPrizes(layer, board);

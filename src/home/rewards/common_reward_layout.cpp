@@ -62,7 +62,7 @@ void AddPanel(CommonRewardLayer& layer, kit::Panel screen) {
   layer.m_pLayer = panel;
   const kit::Panel frame = panel.Frame("m_pTitle", "dialog", {0, kPanelTop, kPanelWidth, kBareHeight});
   layer.m_pTitle = frame->SetPivot(anchor::kTop);
-  frame.Ribbon("Title", txt::kCongrats, kit::kRed, kit::Top(0, -20, 530));
+  frame.Ribbon("Title", txt::kCongrats, kit::kRed, kit::Top(0, -20, 530), 640);
 
   const kit::Panel center = panel.Group("m_pCenter", {0, 100});
   layer.m_pCenter = center;

@@ -120,7 +120,7 @@ void BuildPurchaseSuccessLayer(Node& root) {
   auto& layer = root.Add<PurchaseSuccessLayer>();
   const kit::Overlay screen(layer, 0.9f);
   layer.m_pBtn_Close = screen.TapArea("m_pBtn_Close");
-  layer.m_pText_Reward = screen.Ribbon("m_pText_Reward", txt::kCongrats, kit::kRed, {0, 320, 580});
+  layer.m_pText_Reward = screen.Ribbon("m_pText_Reward", txt::kCongrats, kit::kRed, {0, 320, 580}, 700);
   layer.m_pText_Top =
       screen.Label("m_pText_Top", txt::kTapToContinue, kit::kLight.Colored(kit::kGold), kit::Bottom(0, 136));
   kit::Pulse(*layer.m_pText_Top);

@@ -39,7 +39,7 @@ void BuildMergeNewItemLayer(Node& root) {
   show.Picture("Glow", "glow", {0, 20, 560}).SetColor(kit::kGold);
   layer.m_pAnimation_Cd = show.Clip("m_pAnimation_Cd", "Merge/discovery", {0, 20});
   show.Twinkle("Twinkle", {0, 20, 520});
-  show.Ribbon("m_pText_Title", txt::kNewItemFound, kit::kPurple, {0, 370, 660});
+  show.Ribbon("m_pText_Title", txt::kNewItemFound, kit::kPurple, {0, 370, 660}, 720);
   kit::Pulse(show.Label("m_pText_Top", txt::kTapToContinue, kit::kLight.Colored(kit::kGold), {0, -370, 640}));
   layer.m_pImageIcon = screen.Picture("m_pImageIcon", "", {0, 20, 126, 126});
   layer.m_pItemNode = layer.m_pImageIcon->GetNode().SetScale(3);
