@@ -69,10 +69,11 @@ void BuildEvaluateLayer(Node& root) {
   layer.m_pBtn_Close = dialog.CloseButton("m_pBtn_Close");
 }
 
-void BuildEarnMore(EarnMoreLayer& layer, std::string_view prize) {
+void BuildEarnMore(EarnMoreLayer& layer, std::string_view prize, Vec2 size) {
   kit::Dialog dialog(layer, {.height = 660});
   layer.m_pTitle = dialog.Label("m_pTitle", {}, kit::kHeading, kit::Top(0, -100, 520, 140));
-  dialog.Picture("Prize", prize, {0, 50, 200});
+  dialog.Rays("Rays", {0, 40, 340});
+  kit::Bob(dialog.Picture("Prize", prize, {0, 40, size.x, size.y}), 6);
   layer.m_pDec = dialog.Message({}, /*below=*/330, "m_pDec");
   layer.m_pPlay = dialog.Button("m_pPlay", txt::kPlay, kit::kGreen);
   layer.m_pClose = dialog.CloseButton("m_pClose");
@@ -85,7 +86,11 @@ void RegisterHomeDialogTemplates() {
   RegisterTemplate("Prefabs/Layer/WarningLayer", BuildWarningLayer);
   RegisterTemplate("Prefabs/Layer/EvaluateLayer", BuildEvaluateLayer);
   RegisterTemplate("Prefabs/Layer/EarnMoreGoldLayer",
-                   [](Node& root) { BuildEarnMore(root.Add<EarnMoreGoldLayer>(), "coins_3"); });
-  RegisterTemplate("Prefabs/Layer/EarnMoreStarsLayer",
-                   [](Node& root) { BuildEarnMore(root.Add<EarnMoreStarsLayer>(), "star"); });
+                   // Its words offer the ocean background.
+                   [](Node& root) {
+                     BuildEarnMore(root.Add<EarnMoreGoldLayer>(), "SpriteAtlas/ThemeLayer/bg_30", {144, 192});
+                   });
+  RegisterTemplate("Prefabs/Layer/EarnMoreStarsLayer", [](Node& root) {
+    BuildEarnMore(root.Add<EarnMoreStarsLayer>(), "star", {200, 200});
+  });
 }
