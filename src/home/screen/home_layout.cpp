@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/assets/template.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 #include "events/dig/activity_treasure_dig_icon.h"
 #include "events/dig/layouts.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr float kColumnX = 92;
 constexpr float kPlayY = 206;
+constexpr float kMostSpare = 570;
+constexpr float kLogoDrop = 0.3f;
+constexpr float kLogoGrowth = 0.12f / kMostSpare;
 
 Button& IconButton(kit::Panel parent, const std::string& name, kit::Place place = {}) {
   place.size = home_icon::kSize;
@@ -126,8 +132,11 @@ void BuildHomeLayer(Node& root) {
   const kit::Panel screen(root);
   const kit::Panel upper = screen.Group("Upper");
   layer.m_pTopAdapterTrans = {upper};
-  const kit::Panel logo = upper.Group("Logo", kit::Top(0, -280));
-  logo.Clip("Title", "Home/logo", {0, 0, 400}, "loop");
+  // A taller canvas brings the logo down and up in size, towards the middle of the felt above the buttons.
+  const float spare = std::min(Scene::Inst().CanvasSize().y - kMinCanvasHeight, kMostSpare);
+  const kit::Panel logo = upper.Group("Logo", kit::Top(0, -280 - spare * kLogoDrop));
+  Node& title = logo.Clip("Title", "Home/logo", {0, 0, 400}, "loop").GetNode();
+  title.SetScale(title.Scale() * (1 + spare * kLogoGrowth));
   const kit::Panel top = upper.Group("TopBar", kit::Top(0, -66, 768, 100));
   const kit::Panel left = IconColumn(upper, "DailyFeatures", kit::TopLeft(kColumnX, -146));
   const kit::Panel right = IconColumn(upper, "Events", kit::TopRight(-kColumnX, -146));
