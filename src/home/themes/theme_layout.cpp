@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/assets/template.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 #include "frame/kit/kit.h"
 #include "frame/widgets/ui_btn_scale_effect.h"
@@ -73,8 +76,12 @@ void AddPreview(ThemeLayer& layer, kit::Panel screen) {
   layer.m_pGameBgEffectSpine = screen.Group("m_pGameBgEffectSpine")->Add<ClipPlayer>();
   layer.m_pBottomBgBtn = screen.TapArea("m_pBottomBgBtn");
 
+  // A taller canvas has room for a larger pair of cards above the offer.
+  constexpr float kMostSpare = 570;
+  constexpr float kMostGrowth = 0.22f;
+  const float spare = std::min(Scene::Inst().CanvasSize().y - kMinCanvasHeight, kMostSpare);
   const kit::Panel cards = screen.Group("Cards", {0, 0});
-  cards->Anchored({0.5, 0.73});
+  cards->Anchored({0.5, 0.73}).SetScale(1 + kMostGrowth * spare / kMostSpare);
   layer.m_pCardBg = cards.Picture("m_pCardBg", "", {-84, 0, 185, 271});
   layer.m_pCardBg->GetNode().SetRotation(8);
   layer.m_pCardFg = cards.Picture("m_pCardFg", "", {84, 0, 185, 271});
