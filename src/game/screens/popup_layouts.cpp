@@ -35,7 +35,7 @@ void BuildNoMovesLayer(Node& root) {
   dialog.Rays("Rays", kit::Top(0, -196, 340));
   dialog.Clip("Wand", "Popups/wand_offer", kit::Top(0, -196), "loop");
   layer.m_pTextDes =
-      dialog.Label("m_pTextDes", txt::kMagicWandHelp, kit::kBody.Sized(32), kit::Top(0, -388, 500, 140));
+      dialog.Label("m_pTextDes", txt::kMagicWandHelp, kit::kBody.Sized(36), kit::Top(0, -388, 520, 140));
 
   layer.m_pMagicStick = dialog.Button("m_pMagicStick", txt::kFreeWand, {kit::kGreen, "wand"}, kFirst);
   layer.m_pMagicNum = kit::Panel(*layer.m_pMagicStick).Badge("m_pMagicNum");
