@@ -41,6 +41,18 @@ BACKGROUNDS = (
 )
 
 
+def _icon_card(sign):
+    paper = rect(-21, -30, 42, 60, linear(WHITE, "#f1ece0"), 5, stroke="#b9b2a2", stroke_width=1.5)
+    return paper + suit(sign, -11, -16, 15) + suit(sign, 2, 5, 24)
+
+
+def felt_hand():
+    """A plain cloth's icon would be a bare swatch: three cards fanned on it tell it for a card table."""
+    cards = [at(*polar(80, angle, ICON_WIDTH / 2, ICON_HEIGHT / 2 + 76), _icon_card(sign), rotate=angle)
+             for angle, sign in ((-22, "club"), (0, "diamond"), (22, "spade"))]
+    return shadow(cards, dy=4, radius=3, opacity=0.35)
+
+
 def generate(out):
     for name, icon, scene in BACKGROUNDS:
         picture = flatten(scene(random.Random(name)))
@@ -48,4 +60,5 @@ def generate(out):
         miniature = at(0, 0, at(0, -ICON_TOP, picture,
                                 name.startswith("FishMap") and underwater.icon_fish()), scale=ICON_WIDTH / WIDTH)
         out.sprite("SpriteAtlas/ThemeLayer", icon, ICON_WIDTH, ICON_HEIGHT,
-                   clip(rect(0, 0, ICON_WIDTH, ICON_HEIGHT, r=ICON_CORNER), miniature))
+                   clip(rect(0, 0, ICON_WIDTH, ICON_HEIGHT, r=ICON_CORNER), miniature,
+                        scene.__module__.endswith("felts") and felt_hand()))
