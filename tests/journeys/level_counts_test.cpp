@@ -6,15 +6,7 @@
 
 #include "drive/inspect.h"
 #include "engine/assets/template.h"
-#include "engine/scene/hit_test.h"
-#include "engine/scene/node.h"
-#include "engine/scene/scene.h"
-#include "frame/layers/layer_management.h"
 #include "frame/layers/layer_name.h"
-#include "frame/layers/scene_roots.h"
-#include "frame/player/user_data.h"
-#include "home/screen/home_layer.h"
-#include "monkey/checks.h"
 #include "support/journey.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -64,6 +56,8 @@ std::vector<ELayerName> Screens() {
     if (NameOf(name).empty() || !HasTemplate(TemplatePathOf(name))) continue;
     if (name == ELayerName::GameLayer || name == ELayerName::LogoLayer || name == ELayerName::TextTipsLayer)
       continue;
+    // The dig's board lays out the running dig's grid, and has no other way in.
+    if (name == ELayerName::ActivityTreasureDiggingLayer) continue;
     screens.push_back(name);
   }
   return screens;
@@ -72,28 +66,6 @@ std::vector<ELayerName> Screens() {
 class LevelCounts : public Journey {
  protected:
   static constexpr double kSettle = 10;  // seconds, for what plays on the home screen
-  // Taps a way out of whatever lies over the home screen, as a player would, until none is left. A screen
-  // without one gets the back key once it has had time to offer one.
-  void GoHome() {
-    for (int tries = 0, waits = 0; OpenLayers() != std::vector<std::string>{"HomeLayer"} || IsLocked();
-         ++tries) {
-      if (tries == 60) throw DriverError("cannot get home from " + monkey::TopScreen());
-      CloseInterstitial();
-      std::vector<ReachableControl> exits = ReachableControls();
-      std::erase_if(exits, [](const ReachableControl& exit) { return !monkey::IsWayOut(exit.node->Name()); });
-      if (tries > 20) {
-        // Opened out of its context, with nothing to show.
-        LayerManagement::Instance().DismissLayer(*LayerNamed(monkey::TopScreen()));
-      } else if (!exits.empty()) {
-        Tap(exits.back().point);
-      } else if (OpenLayers().size() > 1 && ++waits % 4 == 0) {
-        Back();
-      }
-      Wait(1);
-    }
-  }
-  static bool IsLocked() { return CommonUIRoot().GetInChildren<HomeLayer>()->m_bIsLuck; }
-
   void PlayHands(int hands) {
     for (int hand = 0; hand < hands; ++hand) {
       Tap("HomeLayer/m_pStartBtn");
