@@ -16,12 +16,18 @@ class FirstMonth : public Journey {
     if (std::ranges::find(met, feature) == met.end()) met.push_back(feature);
   }
 
-  // The features that show on the home screen itself, without a popup of their own.
+  // The features that show on the home screen itself, without a popup of their own. The player looks into
+  // each once it appears.
   void LookAroundHome() {
     Meet("HomeLayer");
     for (const char* button : {"m_pChallengeBtn", "m_pTurntableBtn", "m_pActivityVayrenBtn",
                                "m_pBtn_Cinderella", "m_pTreasureDigBtn", "m_pPinataBtn"}) {
-      if (IsShowing(std::string("HomeLayer/") + button)) Meet(button);
+      const std::string target = std::string("HomeLayer/") + button;
+      if (std::ranges::find(met, button) != met.end() || !IsShowing(target)) continue;
+      Meet(button);
+      Tap(target);
+      Wait(2);
+      ComeHome();
     }
   }
 
@@ -75,14 +81,18 @@ TEST_F(FirstMonth, MeetsEveryFeatureInTurn) {
   Visit("m_pSetBtn", "SetLayer");
   // As the wins open them: the challenge at 3, the daily bonus at 4, the travel series at 6, the prize wheel
   // at 8, the rating and the first rotating event at 10; each event after the last one's end.
-  EXPECT_THAT(met, testing::ElementsAre("HowToPlayLayer", "GameLayer", "GameOverLayer", "HomeLayer",
-                                        "m_pChallengeBtn", "DailyBonusLayer", "CommonRewardLayer",
-                                        "ActivityNewVayrenLayer", "m_pActivityVayrenBtn", "m_pTurntableBtn",
-                                        "ActivityNewTurntableLayer", "ActivityTurntableLayer",
-                                        "EvaluateLayer", "ActivityNewMergeLayer", "m_pBtn_Cinderella",
-                                        "ActivityNewTreasureDiggingLayer", "m_pTreasureDigBtn",
-                                        "ActivityTreasureDigDelayTimeLayer", "m_pPinataBtn", "ShoppingLayer",
-                                        "ThemeLayer", "SetLayer"));
+  EXPECT_THAT(met, testing::ElementsAre(
+                       "HowToPlayLayer", "GameLayer", "GameOverLayer", "HomeLayer",                  //
+                       "m_pChallengeBtn", "ChallengeHelpLayer", "ChallengeLayer",                    //
+                       "DailyBonusLayer", "CommonRewardLayer",                                       //
+                       "ActivityNewVayrenLayer", "m_pActivityVayrenBtn", "ActivityVayrenMainLayer",  //
+                       "m_pTurntableBtn", "ActivityTurntableLayer", "ActivityNewTurntableLayer",     //
+                       "EvaluateLayer",                                                              //
+                       "ActivityNewMergeLayer", "m_pBtn_Cinderella", "GuideLayer.prefab",            //
+                       "ActivityNewTreasureDiggingLayer", "m_pTreasureDigBtn",                       //
+                       "ActivityTreasureDiggingLayer", "ActivityTreasureDigDelayTimeLayer",          //
+                       "m_pPinataBtn", "ActivityPinataHelpLayer", "ActivityPinataLayer",             //
+                       "ActivityPinataGiftLayer", "ShoppingLayer", "ThemeLayer", "SetLayer"));
   EXPECT_EQ(UserData::Instance().GetAllWinNum(), 61);
 }
 
