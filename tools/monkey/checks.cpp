@@ -28,7 +28,8 @@ constexpr std::string_view kProviderErrors[] = {"The online services are unavail
                                                 "Error showing privacy options form"};
 // And what a damaged save file or cloud copy does.
 constexpr std::string_view kDamageErrors[] = {"Cannot read ", "DecryptString failed",
-                                              "The cloud document cannot be read", "The preferences in"};
+                                              "The cloud document cannot be read", "The preferences in",
+                                              "Malformed reward"};
 constexpr std::string_view kWaysOut[] = {"Close", "Colse", "Back",      "Cancel",  "Continue", "Btn_No",
                                          "BtnNo", "OK",    "m_pGetBtn", "Receive", "GotBtn"};
 
