@@ -5,8 +5,14 @@
 #include <algorithm>
 
 #include "drive/targets.h"
+#include "engine/scene/hit_test.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "frame/layers/layer_management.h"
+#include "frame/layers/scene_roots.h"
+#include "home/screen/home_layer.h"
+#include "monkey/checks.h"
 
 namespace {
 
@@ -37,6 +43,32 @@ void Journey::WaitUntil(const std::function<bool()>& condition, std::string_view
   for (int frames = 0; !condition(); ++frames) {
     if (frames >= seconds * kStepsPerSecond) throw DriverError(fmt::format("waited in vain for {}", what));
     Step();
+  }
+}
+
+void Journey::GoHome(const std::function<void(const std::string&)>& seen) {
+  constexpr int kPatience = 60;
+  constexpr int kLastResort = 20;  // a screen opened out of its context may have nothing to show
+  constexpr int kWaitsForAWayOut = 4;
+  const auto is_home = [] {
+    return OpenLayers() == std::vector<std::string>{"HomeLayer"} &&
+           !CommonUIRoot().GetInChildren<HomeLayer>()->m_bIsLuck;
+  };
+  for (int tries = 0, waits = 0; !is_home(); ++tries) {
+    const std::string top = monkey::TopScreen();
+    if (tries == kPatience) throw DriverError("cannot get home from " + top);
+    if (seen) seen(top);
+    CloseInterstitial();
+    std::vector<ReachableControl> exits = ReachableControls();
+    std::erase_if(exits, [](const ReachableControl& exit) { return !monkey::IsWayOut(exit.node->Name()); });
+    if (tries > kLastResort && LayerNamed(top)) {
+      LayerManagement::Instance().DismissLayer(*LayerNamed(top));
+    } else if (!exits.empty()) {
+      Tap(exits.back().point);
+    } else if (OpenLayers().size() > 1 && ++waits % kWaitsForAWayOut == 0) {
+      Back();
+    }
+    Wait(1);
   }
 }
 

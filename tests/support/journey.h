@@ -32,6 +32,10 @@ class Journey : public testing::Test, public Driver {
   void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
                  double seconds = kPatienceSeconds);
 
+  // Taps a way out of whatever lies over the home screen, as a player would, until the home screen is alone
+  // and takes taps. `seen` hears of each screen on top on the way.
+  void GoHome(const std::function<void(const std::string&)>& seen = nullptr);
+
   // Waits for the reward screen, collects without a video, and waits until the screen has gone.
   void CollectReward();
 

@@ -26,6 +26,10 @@ namespace {
 // What a failing provider rightly makes the game log.
 constexpr std::string_view kProviderErrors[] = {"The online services are unavailable",
                                                 "Error showing privacy options form"};
+// And what a damaged save file or cloud copy does.
+constexpr std::string_view kDamageErrors[] = {"Cannot read ", "DecryptString failed",
+                                              "The cloud document cannot be read", "The preferences in",
+                                              "Malformed reward"};
 constexpr std::string_view kWaysOut[] = {"Close", "Colse", "Back",      "Cancel",  "Continue", "Btn_No",
                                          "BtnNo", "OK",    "m_pGetBtn", "Receive", "GotBtn"};
 
@@ -79,9 +83,10 @@ void CheckPurse() {
   }
 }
 
-void CheckLog(const LogCapture& log) {
+void CheckLog(const LogCapture& log, bool expects_damage) {
   for (const std::string& line : log.Errors()) {
-    if (!HasAnyOf(line, kProviderErrors)) throw DriverError("the game logged: " + line);
+    if (HasAnyOf(line, kProviderErrors) || (expects_damage && HasAnyOf(line, kDamageErrors))) continue;
+    throw DriverError("the game logged: " + line);
   }
 }
 

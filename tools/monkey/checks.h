@@ -23,7 +23,7 @@ void CheckNothingIsMissing();
 void CheckTable();
 void CheckPurse();
 void CheckTexts();
-void CheckLog(const LogCapture& log);
+void CheckLog(const LogCapture& log, bool expects_damage);
 // Once the home screen or the table is alone.
 bool CounterShowsAllGold();
 void CheckHomeAtRest();

@@ -29,10 +29,10 @@ std::optional<std::string> Monkey::Run(int inputs) try {
     const int next_proof = std::min(inputs, inputs_ + random_.Range(1, 2 * kInputsBetweenProofs));
     while (inputs_ < next_proof) {
       Move();
-      CheckLog(log);
+      CheckLog(log, expects_damage_);
     }
     ProveWayHome();
-    CheckLog(log);
+    CheckLog(log, expects_damage_);
   }
   tally_.frames += Scene::Inst().Frame();
   for (const std::string& device : {options_.data_dir, other_device_}) tally_.CountEvents(device);

@@ -24,6 +24,9 @@ class Monkey {
   // Gets home from wherever the game is, starts a hand and makes a move; or throws DriverError.
   void ProveWayHome();
 
+  // The data folder holds damaged files, which the game rightly logs as errors.
+  void ExpectDamagedFiles() { expects_damage_ = true; }
+
   const Trace& LastInputs() const { return trace_; }
   Driver& Game() { return game_; }
 
@@ -93,7 +96,8 @@ class Monkey {
   int longest_pause_ = 0;  // between two inputs, in frames; changes with the monkey's mood
   int empty_frames_ = 0;
   int wins_ = 0;
-  bool travels_in_time_ = false;           // far enough to end the events
+  bool travels_in_time_ = false;
+  bool expects_damage_ = false;            // far enough to end the events
   std::map<std::string, int> moves_on_;    // by screen
   std::map<std::string, float> interest_;  // by the name of a control
 };

@@ -52,6 +52,10 @@ std::string VHSaveData::PathOf(VHSaveDataType type) {
 
 bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_view)>& read) {
   FinishInterruptedSet();
+  // A set that the disk cut short is read from its journal, so that its records agree.
+  if (const auto line = unfinished_.find(type); line != unfinished_.end()) {
+    if (read(EncryptionTool::DecryptString(line->second, key))) return true;
+  }
   const std::string path = PathOf(type);
   if (!files::Exists(path)) return false;
   const std::optional<std::string> contents = files::Read(path);
@@ -64,9 +68,9 @@ bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_
 bool VHSaveData::Save(VHSaveDataType type, std::string_view json) {
   if (!UserData::Instance().bCanSaveData) return false;
   std::string contents = EncryptionTool::EncryptString(json, key);
-  if (open_sets_ == 0) return Write(type, contents);
+  if (open_sets_ == 0 && unfinished_.empty()) return Write(type, contents);
   held_[type] = std::move(contents);
-  return true;
+  return open_sets_ > 0 || WriteSet(std::exchange(held_, {}));
 }
 
 bool VHSaveData::Write(VHSaveDataType type, std::string_view contents) {
@@ -78,26 +82,56 @@ bool VHSaveData::Write(VHSaveDataType type, std::string_view contents) {
 
 void VHSaveData::EndSet() {
   --open_sets_;
-  const auto set = std::exchange(held_, {});
-  // Without room for the journal, the files are still worth trying one by one.
-  const bool has_journal = set.size() > 1 && files::Write(JournalPath(), JournalOf(set));
-  for (const auto& [type, contents] : set) Write(type, contents);
-  if (has_journal) files::Delete(JournalPath());
+  if (!held_.empty()) WriteSet(std::exchange(held_, {}));
+}
+
+// What an earlier set could not finish goes along, and the journal stays until every file is written.
+bool VHSaveData::WriteSet(std::map<VHSaveDataType, std::string> set) {
+  const bool finishes_another = !unfinished_.empty();
+  set.merge(std::exchange(unfinished_, {}));
+  // Without room for the journal, the files are still worth trying one by one, unless they would then be
+  // newer than the journal that the next start replays.
+  const bool has_journal =
+      (set.size() > 1 || finishes_another) && files::Write(JournalPath(), JournalOf(set));
+  if (finishes_another && !has_journal) {
+    Log::Error("Cannot save {}", JournalPath());
+    ++failures_;
+    unfinished_ = std::move(set);
+    return false;
+  }
+  std::map<VHSaveDataType, std::string> failed = WriteAll(set);
+  const bool wrote_all = failed.empty();
+  if (has_journal && wrote_all) files::Delete(JournalPath());
+  if (has_journal) unfinished_ = std::move(failed);
+  return wrote_all;
+}
+
+// Gives those that failed.
+std::map<VHSaveDataType, std::string> VHSaveData::WriteAll(const std::map<VHSaveDataType, std::string>& set) {
+  std::map<VHSaveDataType, std::string> failed;
+  for (const auto& [type, contents] : set) {
+    if (!Write(type, contents)) failed.emplace(type, contents);
+  }
+  return failed;
 }
 
 void VHSaveData::FinishInterruptedSet() {
+  if (!unfinished_.empty()) return;
   const std::optional<std::string> journal = files::Read(JournalPath());
   if (!journal) return;
   const std::vector<std::string_view> lines = Split(*journal, '\n');
+  std::map<VHSaveDataType, std::string> set;
   for (int line = 0; line < std::min(std::ssize(lines), std::ssize(kFileNames)); ++line) {
     const bool is_sound = !lines[line].empty() && !EncryptionTool::DecryptString(lines[line], key).empty();
-    if (is_sound) Write(VHSaveDataType{line}, lines[line]);
+    if (is_sound) set.emplace(VHSaveDataType{line}, lines[line]);
   }
-  files::Delete(JournalPath());
+  unfinished_ = WriteAll(set);
+  if (unfinished_.empty()) files::Delete(JournalPath());
 }
 
 void VHSaveData::ClearAllData() {
   held_.clear();
+  unfinished_.clear();
   for (const std::string& path : files::List(DataFolder::Inst().PersistentDataPath())) {
     if (!files::Delete(path)) Log::Error("Cannot delete {}", path);
   }

@@ -56,7 +56,8 @@ class VHSaveData : public Singleton<VHSaveData> {
   }
 
   // Saves between these two are held back. EndSet writes all that is held, also for an enclosing set, and a
-  // crash meanwhile leaves either all of those files new or none.
+  // crash meanwhile leaves either all of those files new or none. A set that the disk cuts short is kept in
+  // its journal, which the next start reads, until there is room for all of it.
   void BeginSet() { ++open_sets_; }
   void EndSet();
 
@@ -74,9 +75,12 @@ class VHSaveData : public Singleton<VHSaveData> {
   bool Load(VHSaveDataType type, const std::function<bool(std::string_view json)>& read);
   bool Save(VHSaveDataType type, std::string_view json);
   bool Write(VHSaveDataType type, std::string_view contents);
+  bool WriteSet(std::map<VHSaveDataType, std::string> set);
+  std::map<VHSaveDataType, std::string> WriteAll(const std::map<VHSaveDataType, std::string>& set);
   void FinishInterruptedSet();
 
-  std::map<VHSaveDataType, std::string> held_;  // the files' contents
+  std::map<VHSaveDataType, std::string> held_;        // the files' contents
+  std::map<VHSaveDataType, std::string> unfinished_;  // the files of a set that the disk cut short
   int open_sets_ = 0;
   int failures_ = 0;
 };

@@ -84,14 +84,17 @@ TEST_F(SaveTest, NothingIsSavedBeforeThePlayersDataIsLoaded) {
 TEST_F(SaveTest, AFailedSaveLeavesTheOldFileAndTheOtherRecordsAreSaved) {
   Themes().SetThemeCardBg(EThemeCardBG::ThemeCardBG_1);
   Player().SaveData();
+  const std::string old_themes = FileOf(ThemeMainData);
   files::MakeFolder(VHSaveData::PathOf(ThemeMainData) + ".tmp");
   Themes().SetThemeCardBg(EThemeCardBG::ThemeCardBG_2);
   Player().AddGold(50);
   EXPECT_FALSE(Store().SaveData(ThemeMainData, Themes().pThemeData));
   Player().SaveData();
+  EXPECT_EQ(FileOf(ThemeMainData), old_themes);
 
+  // The set's journal holds the new themes until they can be written.
   Reload();
-  EXPECT_EQ(Themes().GetThemeCardBg(), EThemeCardBG::ThemeCardBG_1);
+  EXPECT_EQ(Themes().GetThemeCardBg(), EThemeCardBG::ThemeCardBG_2);
   EXPECT_EQ(Player().GetGoldNum(), 50);
 }
 
@@ -128,6 +131,42 @@ TEST_F(SaveTest, BeingKilledWhileSavingLeavesAllFilesOldOrAllNew) {
     golds.insert(main->m_nGoldNum);
   }
   EXPECT_GT(golds.size(), 1) << "every kill came before the first save";
+}
+
+TEST_F(SaveTest, ASetThatTheDiskCutsShortIsWholeAtTheNextStartAndFinishedOnceThereIsRoom) {
+  // The same number in two files.
+  const auto save = [](int gold) {
+    Main().m_nGoldNum = ChallengeManager::Inst().m_pChallengeData.m_nOwedCupGold = gold;
+    Player().SaveData();
+  };
+  // As the next start finds them.
+  const auto golds = [this] {
+    Reload();
+    return std::pair(Store().LoadData<SolitaireMainData>(SolitaireData)->m_nGoldNum,
+                     Store().LoadData<::ChallengeData>(VHSaveDataType::ChallengeData)->m_nOwedCupGold);
+  };
+  save(100);
+  const std::string blocked = VHSaveData::PathOf(VHSaveDataType::ChallengeData) + ".tmp";
+  files::MakeFolder(blocked);  // room for the journal and all but this file
+  save(200);
+  EXPECT_EQ(golds(), std::pair(200, 200));
+
+  // Saved alone, and later in a set of its own, while the file is still blocked.
+  Player().AddGold(5);
+  Store().SaveData(SolitaireData, Player().m_pSolitaireMainData);
+  EXPECT_EQ(golds(), std::pair(205, 200));
+  Player().AddGold(5);
+  Store().BeginSet();
+  Store().SaveData(SolitaireData, Player().m_pSolitaireMainData);
+  Store().SaveData(ThemeMainData, Themes().pThemeData);
+  Store().EndSet();
+  EXPECT_EQ(golds(), std::pair(210, 200));
+
+  files::Delete(blocked);
+  Reload();
+  Store().SaveData(ThemeMainData, Themes().pThemeData);
+  EXPECT_EQ(golds(), std::pair(210, 200));
+  EXPECT_FALSE(files::Exists(folder.PathOf("saves/journal")));
 }
 
 TEST_F(SaveTest, ARecordSavedInAStepWaitsForTheRestOfThatStep) {
