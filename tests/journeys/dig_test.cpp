@@ -4,6 +4,7 @@
 
 #include "drive/targets.h"
 #include "engine/scene/node.h"
+#include "frame/layers/layer_name.h"
 #include "journeys/dig_fixture.h"
 #include "support/analytics_log.h"
 
@@ -211,6 +212,14 @@ TEST_F(TreasureDig, TheBoardClosesWhenTheEventRunsOutUnderIt) {
   EXPECT_FALSE(IsShowing(kBoard));
   WaitAtHome();
   EXPECT_EQ(TextOf("m_pTreasureDigBtn/m_pStateLabel"), "Extend");
+}
+
+TEST_F(TreasureDig, TheBoardOpenedWithoutADigClosesAtOnce) {
+  StartAtHome();
+  Open(ELayerName::ActivityTreasureDiggingLayer);
+  Wait(1);
+  EXPECT_FALSE(IsShowing(kBoard));
+  WaitAtHome();
 }
 
 TEST_F(TreasureDig, AWonHandGivesPickaxesThatTheHomeButtonCollects) {

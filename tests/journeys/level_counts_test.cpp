@@ -56,8 +56,6 @@ std::vector<ELayerName> Screens() {
     if (NameOf(name).empty() || !HasTemplate(TemplatePathOf(name))) continue;
     if (name == ELayerName::GameLayer || name == ELayerName::LogoLayer || name == ELayerName::TextTipsLayer)
       continue;
-    // The dig's board lays out the running dig's grid, and has no other way in.
-    if (name == ELayerName::ActivityTreasureDiggingLayer) continue;
     screens.push_back(name);
   }
   return screens;

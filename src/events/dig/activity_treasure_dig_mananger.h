@@ -48,6 +48,7 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   int GetCurLevel() const { return m_pActivityData ? m_pActivityData->m_nCurLevel : 0; }
   const TreasureCfgInfo& GetLevelCfg() const;
   TreasureGridPos GetChessGrid() const { return {GetLevelCfg().m_nGridX, GetLevelCfg().m_nGridY}; }
+  bool HasBoard() const { return m_pActivityData && m_pActivityData->HasBoardOf(GetChessGrid()); }
   void LevelUp();
   void SetTreasureData();
 

@@ -64,6 +64,8 @@ void ActivityTreasureDiggingLayer::RegisterEvents() {
 void ActivityTreasureDiggingLayer::UnRegisterEvents() { EventManager::UnRegisterAll(*this); }
 
 void ActivityTreasureDiggingLayer::OnShow() {
+  // Only a tool can open the board while no dig is laid out, and there is nothing to show then.
+  if (!m_pMananger->HasBoard()) return LayerDismissImm();
   // A dig that an earlier showing left unfinished blocks nothing now.
   m_pMananger->SetIsClickChessItem(false);
   RefreshProp();
