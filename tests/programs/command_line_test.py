@@ -16,10 +16,15 @@ class CommandLineTest(ProgramCase):
         self.assertFalse(self.data.exists())
 
     def test_an_installed_game_finds_its_assets_from_anywhere(self):
-        prefix = self.folder / "prefix"
-        self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", prefix).returncode, 0)
-        self.assertTrue((prefix / "bin/solitaire").exists())
-        self.assertTrue((prefix / "share/applications/solitaire.desktop").exists())
+        installed = self.folder / "installed"
+        self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", installed).returncode, 0)
+        prefix = installed.rename(self.folder / "moved")
+        entry = dict(line.split("=", 1) for line in
+                     (prefix / "share/applications/solitaire.desktop").read_text().splitlines() if "=" in line)
+        self.assertTrue((prefix / "bin" / entry["Exec"]).exists())
+        icon = (prefix / "share/icons/hicolor/256x256/apps" / f"{entry['Icon']}.png").read_bytes()
+        self.assertEqual(icon[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(icon[16:24], (256).to_bytes(4, "big") * 2)  # as wide and high as its folder says
         # The driver looks for them as the game does, and can tell what it did not find.
         driver = shutil.copy(DRIVER, prefix / "bin")
         answers = self.run_program("env", "-C", "/", driver, script="wait 5\nstats\n").stdout.splitlines()

@@ -13,7 +13,8 @@ void SpriteCatalogue::AddFolder(const std::string& folder) {
   Entry entry;
   while (lines >> address >> entry.size.x >> entry.size.y >> entry.scale >> entry.border.left >>
          entry.border.top >> entry.border.right >> entry.border.bottom) {
-    entry.file = folder + "/" + address + ".png";
+    entry.file = folder;
+    entry.file.append("/").append(address).append(".png");
     entries_[address] = entry;
   }
 }

@@ -54,7 +54,8 @@ void ParticlePainter::Draw(const Clip::Emission& emission, const ClipPlayback& p
                            std::uint64_t seed) const {
   const double duration = playback.animation->duration;
   const double now = playback.time;
-  const double oldest = std::max<double>(now - emitter.particles.life.max, emission.prewarm ? -HUGE_VAL : 0);
+  const double still_alive = now - emitter.particles.life.max;  // births since then may still show
+  const double oldest = emission.prewarm ? still_alive : std::max(still_alive, 0.0);
   const double newest = std::min({now, playback.cut_at, playback.loop ? now : duration});
 
   // Births are numbered from the animation's start: a burst each loop, or a particle each interval.

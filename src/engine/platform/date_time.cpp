@@ -27,8 +27,8 @@ chrono::year_month_day Calendar(std::int64_t ticks) { return DayOf(ticks); }
 
 // Takes text of the given shape, in which '0' is any digit, off the front of `text`.
 bool Consume(std::string_view& text, std::string_view shape) {
-  const auto fits = [](char wanted, unsigned char got) {
-    return wanted == '0' ? std::isdigit(got) : wanted == got;
+  const auto fits = [](char wanted, char got) {
+    return wanted == '0' ? std::isdigit(static_cast<unsigned char>(got)) != 0 : wanted == got;
   };
   if (text.size() < shape.size() || !std::equal(shape.begin(), shape.end(), text.begin(), fits)) return false;
   text.remove_prefix(shape.size());
@@ -61,8 +61,12 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
   const std::time_t time = seconds;
   std::tm local{};
   if (!localtime_r(&time, &local)) return {};
-  return DateTime(std::clamp(local.tm_year, 1 - kTmBaseYear, kLastYear - kTmBaseYear) + kTmBaseYear,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  return {std::clamp(local.tm_year, 1 - kTmBaseYear, kLastYear - kTmBaseYear) + kTmBaseYear,
+          local.tm_mon + 1,
+          local.tm_mday,
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec};
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view iso) {

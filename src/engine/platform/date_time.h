@@ -35,6 +35,7 @@ class TimeSpan {
   constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
   constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): Clang 14 finds a literal 0 in every defaulted <=>
   constexpr auto operator<=>(const TimeSpan&) const = default;
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
   constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
@@ -82,6 +83,7 @@ class DateTime {
   DateTime AddMonths(int months) const;  // the 31st becomes the last day of a shorter month
 
   TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks_ - other.ticks_); }
+  // NOLINTNEXTLINE(modernize-use-nullptr): as above
   constexpr auto operator<=>(const DateTime&) const = default;
 
   std::int64_t ToUnixSeconds() const;

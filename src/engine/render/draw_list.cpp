@@ -39,8 +39,8 @@ void DrawList::AddQuad(const Paint& paint, const Transform& to_canvas, const Rec
                        Color color) {
   if (color.a <= 0 || !IsVisible(to_canvas.Bounds(rect))) return;
   const auto corner = [&](float x, float y) {
-    return Vertex{to_canvas.Apply({x ? rect.max.x : rect.min.x, y ? rect.min.y : rect.max.y}), uv.At({x, y}),
-                  color};
+    return Vertex{to_canvas.Apply({x > 0 ? rect.max.x : rect.min.x, y > 0 ? rect.min.y : rect.max.y}),
+                  uv.At({x, y}), color};
   };
   const Vertex a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
   const int level = LevelFor(paint, Span(a.uv, b.uv, c.uv), Span(a.position, b.position, c.position));

@@ -30,7 +30,7 @@ SDL_BlendMode ModeOf(Blend blend, bool premultiplied) {
 
 SDL_Color ToSdl(Color color, bool premultiplied) {
   const auto byte = [](float value) {
-    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
   };
   const float factor = premultiplied ? std::min(color.a, 1.0f) : 1;
   return {byte(color.r * factor), byte(color.g * factor), byte(color.b * factor), byte(color.a)};

@@ -33,7 +33,8 @@ Pixel Tinted(Pixel pixel, Color tint) {
   const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
   const auto channel = [&](int shift, float factor) {
     const float value = static_cast<float>(pixel >> shift & 0xff) * std::clamp(factor, 0.0f, 1.0f) * alpha;
-    return static_cast<Pixel>(value + 0.5f) << shift;
+    // Never negative, so this rounds right, and it is cheaper than a call for every pixel.
+    return static_cast<Pixel>(value + 0.5f) << shift;  // NOLINT(bugprone-incorrect-roundings)
   };
   return channel(24, 1) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
 }

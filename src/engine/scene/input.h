@@ -27,7 +27,7 @@ class Input : public Singleton<Input> {
 
   // While `owner` lives, the back key goes to this handler alone, or to that of a later claim.
   void ClaimBack(const Object& owner, Action handler) {
-    back_claims_.push_back({owner.Life(), std::move(handler)});
+    back_claims_.emplace_back(owner.Life(), std::move(handler));
   }
 
   bool IsPressed() const { return pressed_; }

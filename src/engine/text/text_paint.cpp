@@ -108,6 +108,7 @@ Bitmap TextLayout::Paint(float pixels_per_unit, Color fill) const {
 
   const auto& runs = paragraph_->Runs();
   std::vector<Path> paths;
+  paths.reserve(runs.size());
   for (const Run& run : runs) paths.push_back(Trace(run));
   cairo_translate(cairo, -bounds.min.x, -bounds.min.y);
   cairo_scale(cairo, Scale() * pixels_per_unit, Scale() * pixels_per_unit);

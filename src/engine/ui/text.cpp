@@ -54,7 +54,7 @@ void Text::SetOutlineColor(Color color) {
   if (std::exchange(style_.outline_color, color) != color) Invalidate();
 }
 
-void Text::SetFont(std::shared_ptr<const Font> font) {
+void Text::SetFont(const std::shared_ptr<const Font>& font) {
   if (std::exchange(font_, font) != font) Invalidate();
 }
 

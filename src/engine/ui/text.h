@@ -30,7 +30,7 @@ class Text : public Graphic {
   void SetOutlineColor(Color color);
 
   const std::shared_ptr<const Font>& GetFont() const { return font_; }
-  void SetFont(std::shared_ptr<const Font> font);
+  void SetFont(const std::shared_ptr<const Font>& font);
 
   // At full size: the width without wrapping, and the height when wrapped at the node's width.
   float PreferredWidth() const;

@@ -96,7 +96,7 @@ void ActivityPinataLayer::RefreshStickState() {
 
 void ActivityPinataLayer::RefreshPinataSpine() {
   const int level = std::min(Party().GetCurBreakTime() + 1, ActivityPinataManager::kPinataCount);
-  const auto hang_up = [this, skin = fmt::format("lv{}", level)](AssetHandle<Clip> clip) {
+  const auto hang_up = [this, skin = fmt::format("lv{}", level)](const AssetHandle<Clip>& clip) {
     m_pPinataSpine->SetActive(true);
     m_pPinataSpine->SetClip(clip.Result()).SetSkin(skin).Play("play").ThenLoop("loop");
     m_pBreakPinataSpine->SetClip(clip.Result()).SetSkin(skin);

@@ -36,7 +36,7 @@ void ActivityVayrenManager::CloseActivity() {
 }
 
 std::string ActivityVayrenManager::RefreshCDTime() const {
-  const std::string left = VHCore::FormatCountdown(pActivityData->m_pEndTime - DateTime::Now());
+  std::string left = VHCore::FormatCountdown(pActivityData->m_pEndTime - DateTime::Now());
   if (left.empty()) EventManager::Dispatch(VHEventType::ActivityVayrenClosed);
   return left;
 }

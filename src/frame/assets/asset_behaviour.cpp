@@ -10,8 +10,8 @@ AssetBehaviour::~AssetBehaviour() {
 }
 
 void AssetBehaviour::SetSpriteFromAtlasAnsyc(const std::string& atlasPath, const std::string& spriteName,
-                                             Ref<Image> image, std::function<void(Sprite)> success,
-                                             bool setNative) {
+                                             const Ref<Image>& image,
+                                             const std::function<void(Sprite)>& success, bool setNative) {
   if (!image) return;
   image->SetSprite(Sprite());
   const auto show = [=](const Atlas& atlas) {
@@ -42,7 +42,8 @@ void AssetBehaviour::UnLoad(const std::string& path) {
   ResourceManager::Inst().UnLoad(path);
 }
 
-void AssetBehaviour::UnLoadHandle(std::shared_ptr<IAssetData> assetData) {
+void AssetBehaviour::UnLoadHandle(
+    std::shared_ptr<IAssetData> assetData) {  // NOLINT(performance-unnecessary-value-param)
   std::erase(LoadedHandle, assetData);
   ResourceManager::Inst().UnLoad(assetData.get());
 }

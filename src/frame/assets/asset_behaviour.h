@@ -33,11 +33,13 @@ class AssetBehaviour : public Component {
   }
 
   // The image is hidden until the atlas arrives; once this object has the atlas, it all happens at once.
-  void SetSpriteFromAtlasAnsyc(const std::string& atlasPath, const std::string& spriteName, Ref<Image> image,
-                               std::function<void(Sprite)> success = nullptr, bool setNative = false);
+  void SetSpriteFromAtlasAnsyc(const std::string& atlasPath, const std::string& spriteName,
+                               const Ref<Image>& image, const std::function<void(Sprite)>& success = nullptr,
+                               bool setNative = false);
 
   void UnLoad(const std::string& path);
-  void UnLoadHandle(std::shared_ptr<IAssetData> assetData);
+  // By value: the caller may pass the very entry that is erased.
+  void UnLoadHandle(std::shared_ptr<IAssetData> assetData);  // NOLINT(performance-unnecessary-value-param)
   void UnLoadAll();
 
  private:

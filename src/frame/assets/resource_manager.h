@@ -21,7 +21,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   template <class Kind>
   std::shared_ptr<AddressableAnsycData> LoadAsync(const std::string& path, const Object& owner,
                                                   std::function<void(const Kind&)> success,
-                                                  Action failure = nullptr) {
+                                                  const Action& failure = nullptr) {
     return std::make_shared<AddressableAnsycData>(
         LoadAssetAsync<Kind>(path, owner, [success, failure](AssetHandle<Kind> load) {
           if (const auto asset = load.Result()) {

@@ -65,7 +65,8 @@ void EventManager::Call(int id, const void* payload) {
 
 int EventManager::ListenerCount() {
   int count = 0;
-  for (const auto& [id, listeners] : Bus::Inst().eventDic) count += std::ranges::count_if(listeners, IsAlive);
+  for (const auto& [id, listeners] : Bus::Inst().eventDic)
+    count += static_cast<int>(std::ranges::count_if(listeners, IsAlive));
   return count;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/geometry.h"
 #include "frame/data_constant.h"
 
-struct CardData;
+class CardData;
 class CardSprite;
 class DateTime;
 class Node;

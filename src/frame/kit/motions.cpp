@@ -14,7 +14,7 @@ void Sway(Panel widget, const Tween& way_out) {
 
 }  // namespace
 
-Timer RunCountdown(const Object& owner, Text& label, std::function<std::string()> time_left) {
+Timer RunCountdown(const Object& owner, Text& label, const std::function<std::string()>& time_left) {
   const Action show = Guard(label, [&label, time_left] { label.SetText(time_left()); });
   show();
   return Every(owner, 1, show);

@@ -10,7 +10,7 @@
 namespace kit {
 
 // Shows `time_left()` now and every second after, for as long as `owner` lives.
-Timer RunCountdown(const Object& owner, Text& label, std::function<std::string()> time_left);
+Timer RunCountdown(const Object& owner, Text& label, const std::function<std::string()>& time_left);
 
 // The gain of a home icon: the hidden badge pops up, jumps onto its parent's origin and gives way to the
 // effect. Append what follows the landing.

@@ -27,6 +27,13 @@ inline constexpr Color kGold = Color::Hex(0xffe27a);
 
 // A text style that is varied in passing: kit::kBody.Sized(28).Left().
 struct Style : TextStyle {
+  // Above its callers, or Clang cannot evaluate them as constants.
+  template <class Value>
+  constexpr Style With(Value TextStyle::*field, Value value) const {
+    Style style = *this;
+    style.*field = value;
+    return style;
+  }
   constexpr Style Sized(float value) const {
     Style style = *this;
     style.outline_width *= value / size;
@@ -40,13 +47,6 @@ struct Style : TextStyle {
   constexpr Style Left() const { return With(&TextStyle::align, Align::Left); }
   constexpr Style Right() const { return With(&TextStyle::align, Align::Right); }
   constexpr Style OneLine() const { return With(&TextStyle::wrap, false); }
-
-  template <class Value>
-  constexpr Style With(Value TextStyle::*field, Value value) const {
-    Style style = *this;
-    style.*field = value;
-    return style;
-  }
 };
 
 // On cream panels.

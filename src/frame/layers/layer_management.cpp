@@ -36,7 +36,7 @@ void LayerManagement::ShowLayer(ELayerName name, const Object& owner, std::funct
   if (on_open) on_open = Guard(owner, std::move(on_open));
   // The load is filed only on arrival: a namesake that ends its closing meanwhile must not release it.
   arriving_ = LoadAssetAsync<Template>(TemplatePathOf(name), *this,
-                                       [this, name, on_open](AssetHandle<Template> load) {
+                                       [this, name, on_open](const AssetHandle<Template>& load) {
                                          bIsLoadingLayer = false;
                                          arriving_ = {};
                                          if (!load.Succeeded()) return;
@@ -118,9 +118,10 @@ void LayerManagement::ShowMessageWithOKAndCancel(int contentKey, int titleKey, i
                                                  Action cancelCall) {
   const auto layout = LoadAsset<Template>(TemplatePathOf(ELayerName::CommonWarningLayer)).Result();
   if (!layout) return;
-  const auto owned = [&owner](Action call) { return call ? Action(Guard(owner, call)) : call; };
+  const auto owned = [&owner](Action call) { return call ? Action(Guard(owner, std::move(call))) : call; };
   auto& dialog = *layout->Instantiate(*m_pGameCommonUILayerTrans).Get<CommonWarningLayer>();
-  dialog.SetData(contentKey, titleKey, confirmBtnKey, cancelBtnKey, owned(confirmCall), owned(cancelCall));
+  dialog.SetData(contentKey, titleKey, confirmBtnKey, cancelBtnKey, owned(std::move(confirmCall)),
+                 owned(std::move(cancelCall)));
   dialog.InitLayer(ELayerName::CommonWarningLayer);
 }
 

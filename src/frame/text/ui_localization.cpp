@@ -13,7 +13,7 @@ void UILocalization::RefreshText() {
 void UILocalization::LanguageChange() {
   if (!FindText()) return;
   FontManager::Instance().GetFontFor(pText->GetText(), *this,
-                                     [this](FontPtr font) { SetLocalFont(std::move(font)); });
+                                     [this](const FontPtr& font) { SetLocalFont(font); });
   RefreshText();
 }
 
@@ -22,8 +22,8 @@ void UILocalization::ResetKey(int key) {
   RefreshText();
 }
 
-void UILocalization::SetLocalFont(FontPtr font) {
-  if (FindText()) pText->SetFont(std::move(font));
+void UILocalization::SetLocalFont(const FontPtr& font) {
+  if (FindText()) pText->SetFont(font);
 }
 
 void UILocalization::Awake() { RefreshText(); }

@@ -16,7 +16,7 @@ class UILocalization : public Component {
   virtual void RefreshText();
   virtual void LanguageChange();
   void ResetKey(int key);
-  void SetLocalFont(std::shared_ptr<const Font> font);
+  void SetLocalFont(const std::shared_ptr<const Font>& font);
 
   int m_nKeyId;
 

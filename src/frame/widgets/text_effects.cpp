@@ -20,7 +20,7 @@ Color OpaqueAverage(Color a, Color b) {
 
 void TextEx::SetText(std::string_view text) {
   if (fontUpdate)
-    FontManager::Instance().GetFontFor(text, *this, [this](FontPtr font) { SetLocalFont(font); });
+    FontManager::Instance().GetFontFor(text, *this, [this](const FontPtr& font) { SetLocalFont(font); });
   if (!m_eFontPos) m_eFontPos = GetNode().LocalPosition();
   Text::SetText(text);
   const auto language = UserData::Inst().GetVHCountryNum();

@@ -10,7 +10,7 @@ class TextEx : public Text {
   using Text::Text;
 
   void SetText(std::string_view text) override;
-  void SetLocalFont(std::shared_ptr<const Font> font) { SetFont(std::move(font)); }
+  void SetLocalFont(const std::shared_ptr<const Font>& font) { SetFont(font); }
 
   bool fontUpdate = true;
 

@@ -17,7 +17,7 @@ bool GameData::Deal(std::string_view deal_string) {
   const std::optional<DealOrder> order = ParseDeal(deal_string);
   if (!order) return false;
 
-  auto next = order->begin();
+  const auto* next = order->begin();
   const auto deal_to = [&](PileId pile) {
     const auto card = CardData::FromIndex(*next++);
     card->m_eCardStackIndex = pile;

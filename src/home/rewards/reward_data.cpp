@@ -12,7 +12,7 @@ RewardList ParseRewards(std::string_view text) {
     const std::optional<int> kind = ParseInt(parts.front());
     const std::optional<int> amount = ParseInt(parts.back());
     if (parts.size() != 2 || !kind || !amount) {
-      Log::Error("Malformed reward \"{}\" in \"{}\"", token, text);
+      Log::Error(R"(Malformed reward "{}" in "{}")", token, text);
     } else if (EPropID{*kind} != EPropID::None) {
       rewards.push_back({EPropID{*kind}, *amount});
     }

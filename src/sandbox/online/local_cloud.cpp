@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 // Calls back with whether the request may go ahead.
-void Admit(const CloudPath& path, const Object& owner, std::function<void(bool)> serve) {
+void Admit(const CloudPath& path, const Object& owner, const std::function<void(bool)>& serve) {
   Answer(owner, "cloud", [id = path.id, serve](Outcome outcome) {
     serve(outcome == Outcome::kOk && !id.empty() && id == Provider<AuthService>::Get().CurrentUserId());
   });

@@ -34,7 +34,7 @@ struct Tokens : Singleton<Tokens> {
 };
 
 void ChooseAccount(ELoginAccountType provider, const std::string& name, const Object& owner,
-                   SignInCallback done) {
+                   const SignInCallback& done) {
   const auto chosen = [=, &owner](const std::string& account) {
     Answer(owner, "sign_in", [=](Outcome outcome) {
       if (outcome != Outcome::kOk) return done({StatusOf(outcome), {}});
@@ -53,7 +53,7 @@ class LocalGoogle : public GoogleSignIn {
     if (configuration.web_client_id.empty() || !configuration.request_id_token) {
       return MainLoop::Inst().Post(owner, [done] { done({}); });
     }
-    ChooseAccount(ELoginAccountType::Google, "Google", owner, std::move(done));
+    ChooseAccount(ELoginAccountType::Google, "Google", owner, done);
   }
   void SignOut() override { Tokens::Inst().grants.erase(ELoginAccountType::Google); }
 };
@@ -65,7 +65,7 @@ class LocalFacebook : public FacebookSignIn {
     MainLoop::Inst().Post(owner, std::move(done));
   }
   void LogInWithPublishPermissions(const Object& owner, SignInCallback done) override {
-    ChooseAccount(ELoginAccountType::Facebook, "Facebook", owner, std::move(done));
+    ChooseAccount(ELoginAccountType::Facebook, "Facebook", owner, done);
   }
   void LogOut() override { Tokens::Inst().grants.erase(ELoginAccountType::Facebook); }
 

@@ -24,7 +24,8 @@ Listing ListingOf(const IAPConfigData& product) {
 
 }  // namespace
 
-void ShowStoreSheet(const IAPConfigData& product, std::function<void(Sheet&)> on_buy, Action on_cancel) {
+void ShowStoreSheet(const IAPConfigData& product, const std::function<void(Sheet&)>& on_buy,
+                    const Action& on_cancel) {
   Sheet& sheet = Sheet::Make("StoreSheet");
   kit::Dialog dialog(sheet, {.title = "Sample store", .height = 540, .accent = kit::kBlue});
   const Listing listing = ListingOf(product);
@@ -48,8 +49,8 @@ void ShowStoreSheet(const IAPConfigData& product, std::function<void(Sheet&)> on
   sheet.Present(on_cancel);
 }
 
-void ShowAccountSheet(const std::string& provider, std::function<void(const std::string&)> on_chosen,
-                      Action on_cancel) {
+void ShowAccountSheet(const std::string& provider, const std::function<void(const std::string&)>& on_chosen,
+                      const Action& on_cancel) {
   Sheet& sheet = Sheet::Make("AccountSheet");
   kit::Dialog dialog(sheet, {.title = "Sample sign-in", .height = 680, .accent = kit::kBlue});
   dialog.Label("Heading", "Choose an account", kit::kHeading.Sized(36), kit::Top(0, -100));

@@ -37,6 +37,7 @@ void GooglePayManager::InitializeGameService() {
 
 void GooglePayManager::Init() {
   std::vector<std::string> ids;
+  ids.reserve(pAllIAPData.size());
   for (const IAPConfigData& product : pAllIAPData) ids.emplace_back(product.m_Id);
   priceData.clear();
   Provider<StoreService>::Get().Initialize(ids, *this);
@@ -97,7 +98,7 @@ void GooglePayManager::GrantProduct(const IAPConfigData& product) {
   RewardManager::Inst().Pay(std::move(rewards), ERewardType::Buy);
 }
 
-void GooglePayManager::RestorePurchase(const Object& owner, Action restoreAction) {
+void GooglePayManager::RestorePurchase(const Object& owner, const Action& restoreAction) {
   if (std::exchange(bIsRestore, true)) return;
   pResoreAction = Guard(owner, [restoreAction] { Run(restoreAction); });
   if (!IsStoreReady()) return OnRestoreCompleted(false);

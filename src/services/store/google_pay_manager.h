@@ -23,7 +23,7 @@ class GooglePayManager : public Singleton<GooglePayManager>, public StoreListene
   void PayNew(const std::string& product_id, const Object& owner, Action on_success, Action on_failure);
   bool IsPaying() const { return bIsPaying; }
   // Brings back a bought ad removal. Ignored while another restore runs.
-  void RestorePurchase(const Object& owner, Action restoreAction);
+  void RestorePurchase(const Object& owner, const Action& restoreAction);
   // Puts a shop product on the reward screen, and removes the ads if it does that.
   static void GrantProduct(const IAPConfigData& product);
 

@@ -46,7 +46,7 @@ void MergeActivityLayer::CheckTipMergeItem() {
 void MergeActivityLayer::ChooseTipPair() {
   std::vector<std::pair<int, int>> kinds;  // id and level, of the pieces that have a partner
   for (const auto& [cell, item] : m_pMergeItemDic) {
-    const auto is_partner = [&](const auto& other) {
+    const auto is_partner = [cell = cell](const auto& other) {
       return MergeData::Instance().CheckCanMerge(cell, other.first);
     };
     const std::pair kind(item->GetMergeId(), item->GetLv());

@@ -25,7 +25,7 @@ void MergeItem::ShowMove(float time) {
 
 // A piece in the air would catch the taps that are meant for what it flies over.
 Tween MergeItem::StartFlight(Vec2 start, float scale, float seconds_in_air) {
-  const Tween flight = NewMotion().At(seconds_in_air, [this] {
+  Tween flight = NewMotion().At(seconds_in_air, [this] {
     GetNode().SetTakesInput(true);
     m_pFlyParticle->StopEmitting();
   });
