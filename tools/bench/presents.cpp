@@ -1,0 +1,45 @@
+#include "bench/presents.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+long presents = 0;
+int report_fd = -1;
+
+// A first frame that is all black is the window's, not yet the program's: look at its middle.
+bool ShowsSomething(SDL_Renderer* renderer) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const SDL_Rect middle{width / 2, height / 2, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  return (pixel & 0xffffff) != 0;
+}
+
+}  // namespace
+
+long PresentCount() { return presents; }
+
+void ReportFirstPresentTo(int fd) { report_fd = fd; }
+
+// Stands in for SDL's own, which it calls.
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+  using Present = void (*)(SDL_Renderer*);
+  static const auto present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  const bool report = report_fd >= 0 && ShowsSomething(renderer);
+  present(renderer);
+  ++presents;
+  if (report) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const std::string line = fmt::format("frame {}\n", std::chrono::nanoseconds(now).count());
+    // Once only, whether or not anyone still listens.
+    if (write(std::exchange(report_fd, -1), line.data(), line.size()) < 0) return;
+  }
+}

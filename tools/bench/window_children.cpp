@@ -1,0 +1,132 @@
+#include "bench/window_children.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "bench/bench_window.h"
+#include "bench/child_process.h"
+#include "bench/presents.h"
+#include "drive/table.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/quit_signals.h"
+#include "engine/platform/window.h"
+#include "frame/player/user_data.h"
+#include "game/screens/game_layer.h"
+#include "game/table/card_layer.h"
+
+namespace {
+
+constexpr int kReportFd = 3;
+constexpr int kIdleWaitMilliseconds = 100;
+
+void Report(const std::string& line) {
+  const std::string text = line + "\n";
+  if (write(kReportFd, text.data(), text.size()) < 0) throw std::runtime_error("the benchmark has gone");
+}
+
+double ProcessMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+// What the process has used since it was made, in every thread.
+struct Tally {
+  double cpu_ms = ProcessMilliseconds();
+  double wall_ms = SteadySeconds() * 1e3;
+  long frames = PresentCount();
+  long steps = 0;
+
+  std::string Since(const Tally& start) const {
+    return fmt::format("{} {} {}", cpu_ms - start.cpu_ms, wall_ms - start.wall_ms, frames - start.frames);
+  }
+};
+
+int RunBare() {
+  CatchQuitSignals();
+  BenchWindow window;
+  BareTable table(window);
+  Report("renderer " + window.RendererName());
+  table.Draw(0);
+  while (!QuitSignalArrived()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+  }
+  return 0;
+}
+
+bool TableHasSettled() {
+  const GameLayer* screen = GameLayer::Current();
+  return screen && !screen->m_bLock && CurrentTable().IsAtRest();
+}
+
+// Leaves a new player's first hand alone once it lies still, and counts what the game does once minimised.
+class RestWatch {
+ public:
+  void AfterStep() {
+    ++steps_;
+    UserData& player = UserData::Instance();
+    if (!resting_) {
+      if (player.bCanSaveData) player.m_pSolitaireMainData->m_bDidShowHowToPlayLayer = true;
+      if (TableHasSettled()) resting_ = Tally{};
+    } else if (!reported_ && SteadySeconds() * 1e3 - resting_->wall_ms >= kRestSeconds * 1e3) {
+      Report("rest " + Tally{}.Since(*resting_));
+      reported_ = true;
+    }
+  }
+
+  void Paused(bool paused) {
+    if (paused && reported_ && !minimised_) minimised_ = Tally{.steps = steps_};
+  }
+
+  void Closed() const {
+    if (minimised_)
+      Report(fmt::format("minimised {} {}", Tally{}.Since(*minimised_), steps_ - minimised_->steps));
+  }
+
+ private:
+  long steps_ = 0;
+  bool reported_ = false;
+  std::optional<Tally> resting_;
+  std::optional<Tally> minimised_;
+};
+
+// As the game's main function, with a look at the table when `watch` is given.
+int RunGame(int argc, const char* const* argv, RestWatch* watch) {
+  CatchQuitSignals();
+  return RunProgram(Program::kGame, argc, argv, [watch](AppOptions options) {
+    Window window("Solitaire", options.size);
+    window.SetIcon("art/Desktop/icon.png");
+    options.size = window.Size();
+    App app(options);
+    window.ConnectDevices();
+    Report("renderer " + Device::Inst().graphics_interface);
+    if (watch) {
+      app.GetEngine().after_step.Add(app.GetEngine(), [watch] { watch->AfterStep(); });
+      Application::Inst().on_pause.Add(app.GetEngine(), [watch](bool paused) { watch->Paused(paused); });
+    }
+    app.Launch();
+    window.Run(app.GetEngine());
+    if (watch) watch->Closed();
+    app.Close();
+  });
+}
+
+}  // namespace
+
+int RunChild(std::string_view role, int argc, const char* const* argv) {
+  ReportFirstPresentTo(kReportFd);
+  if (role == "bare") return RunBare();
+  if (role == "game") return RunGame(argc, argv, nullptr);
+  RestWatch watch;
+  if (role == "table") return RunGame(argc, argv, &watch);
+  fmt::print(stderr, "no such role: {}\n", role);
+  return 2;
+}
