@@ -1,6 +1,9 @@
 #include "bench/allocations.h"
 #include "bench/bench_window.h"
 #include "bench/budget.h"
+#include "bench/drawn_steps.h"
+#include "bench/step_times.h"
+#include "drive/driver.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -48,6 +51,36 @@ void MovingCardsAgainstBareSdl(benchmark::State& state) {
   Budget(state, "engine_to_bare", Median(engine_times) / Median(bare_times), 1.3);
 }
 BENCHMARK(MovingCardsAgainstBareSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A new player's first hand, played to the win: each step that drew, with its frame, against a bare frame
+// drawn right after it.
+void RunningHandAgainstBareSdl(benchmark::State& state) {
+  BenchWindow window;
+  BareTable bare(window);
+  std::vector<double> hand_times, bare_times;
+  for (auto _ : state) {
+    WithNewPlayer([&](const AppOptions& options) {
+      Driver driver;
+      driver.StartAtTable(options);
+      DrawnSteps steps(driver.GetEngine(), window);
+      steps.after_frame = [&] {
+        bare_times.push_back(MillisecondsOf([&] {
+          bare.Draw(static_cast<int>(bare_times.size()));
+          window.Finish();
+        }));
+      };
+      driver.PlayToWin();
+      const std::vector<double> frames = steps.Take().frame_ms;
+      hand_times.insert(hand_times.end(), frames.begin(), frames.end());
+    });
+  }
+  state.SetLabel(window.RendererName());
+  state.counters["hand_frames"] = static_cast<double>(hand_times.size());
+  state.counters["hand_ms"] = Median(hand_times);
+  state.counters["bare_ms"] = Median(bare_times);
+  Budget(state, "hand_frame_to_bare", Median(hand_times) / Median(bare_times), 1.5);
+}
+BENCHMARK(RunningHandAgainstBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void IdleStep(benchmark::State& state) {
   BenchWindow window;

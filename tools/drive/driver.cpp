@@ -131,6 +131,8 @@ void Driver::Shot(const std::string& file) {
   if (!Picture().SavePng(file)) throw DriverError("cannot write " + file);
 }
 
+Engine& Driver::GetEngine() const { return StartedApp().GetEngine(); }
+
 App& Driver::StartedApp() const {
   if (!app_) throw DriverError("the game has not been started");
   return *app_;

@@ -9,6 +9,7 @@
 #include "engine/core/signal.h"
 
 class App;
+class Engine;
 struct Bitmap;
 enum class ELayerName;
 namespace deals {
@@ -76,6 +77,8 @@ class Driver {
 
   Bitmap Picture();
   void Shot(const std::string& file);
+  // For tools that hook the steps of the started game, or draw it themselves.
+  Engine& GetEngine() const;
 
  protected:
   void Stop();  // destroys the game without saving

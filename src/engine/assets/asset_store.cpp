@@ -4,22 +4,6 @@
 #include "engine/assets/worker.h"
 #include "engine/render/texture.h"
 
-namespace {
-
-// An atlas beyond this (12 MB) is a collection to pick from; its sprites are decoded as they are drawn.
-constexpr float kMostPixelsToPrepare = 3e6f;
-
-float PixelsIn(const std::vector<Sprite>& sprites) {
-  float pixels = 0;
-  for (const Sprite& sprite : sprites) {
-    const Vec2 size = sprite.GetTexture()->PixelSize();
-    pixels += size.x * size.y;
-  }
-  return pixels;
-}
-
-}  // namespace
-
 AssetStore::AssetStore() = default;
 
 // Callbacks often hold their own handle, which would keep an unfinished load alive for ever.
@@ -46,7 +30,6 @@ AnyAssetHandle AssetStore::Load(const AssetKind& kind, std::string_view path, Ti
 void AssetStore::Prepare(AssetLoad& load) {
   std::vector<Sprite> sprites = load.asset->SpritesToPrepare();
   std::erase(sprites, Sprite());
-  if (PixelsIn(sprites) > kMostPixelsToPrepare) return;
   for (const Sprite& sprite : sprites) {
     const Texture& texture = *sprite.GetTexture();
     if (!texture.IsProduced()) load.decodings.push_back({sprite, worker_->Decode(texture.Producer())});

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/sprite_catalogue.h"
@@ -12,12 +13,22 @@ struct MissingList : Singleton<MissingList> {
   std::vector<std::string> names;
 };
 
+SpriteRecorder* recorder = nullptr;  // the innermost
+
 }  // namespace
 
 Sprite LoadSprite(std::string_view address) {
   Sprite sprite = SpriteCatalogue::Inst().Find(address);
   if (!sprite) ReportMissingAsset(address);
+  if (recorder && sprite) recorder->sprites.push_back(sprite);
   return sprite;
+}
+
+SpriteRecorder::SpriteRecorder() : outer_(std::exchange(recorder, this)) {}
+
+SpriteRecorder::~SpriteRecorder() {
+  recorder = outer_;
+  if (outer_) outer_->sprites.insert(outer_->sprites.end(), sprites.begin(), sprites.end());
 }
 
 bool HasSprite(std::string_view address) { return static_cast<bool>(SpriteCatalogue::Inst().Find(address)); }

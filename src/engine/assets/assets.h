@@ -13,6 +13,20 @@
 Sprite LoadSprite(std::string_view address);
 bool HasSprite(std::string_view address);
 
+// Keeps every sprite that LoadSprite finds while it lives. Main thread only; they may nest.
+class SpriteRecorder {
+ public:
+  SpriteRecorder();
+  SpriteRecorder(const SpriteRecorder&) = delete;
+  SpriteRecorder& operator=(const SpriteRecorder&) = delete;
+  ~SpriteRecorder();
+
+  std::vector<Sprite> sprites;
+
+ private:
+  SpriteRecorder* outer_;
+};
+
 // How the store makes assets of one kind.
 struct AssetKind {
   template <class Kind>

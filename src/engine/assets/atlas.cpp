@@ -1,6 +1,24 @@
 #include "engine/assets/atlas.h"
 
 #include "engine/assets/sprite_catalogue.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+// An atlas beyond this (12 MB) is a collection to pick from; its sprites are decoded as they are drawn.
+constexpr float kMostPixelsToPrepare = 3e6f;
+
+float PixelsIn(const std::vector<Sprite>& sprites) {
+  float pixels = 0;
+  for (const Sprite& sprite : sprites) {
+    if (!sprite) continue;
+    const Vec2 size = sprite.GetTexture()->PixelSize();
+    pixels += size.x * size.y;
+  }
+  return pixels;
+}
+
+}  // namespace
 
 std::shared_ptr<Atlas> Atlas::Load(std::string_view path) {
   auto atlas = std::make_shared<Atlas>();
@@ -14,3 +32,8 @@ std::shared_ptr<Atlas> Atlas::Load(std::string_view path) {
 Sprite Atlas::GetSprite(std::string_view name) const { return LoadSprite(AddressOf(name)); }
 
 bool Atlas::HasSprite(std::string_view name) const { return ::HasSprite(AddressOf(name)); }
+
+std::vector<Sprite> Atlas::SpritesToPrepare() const {
+  if (PixelsIn(sprites_) > kMostPixelsToPrepare) return {};
+  return sprites_;
+}

@@ -13,7 +13,7 @@ class Atlas : public Asset {
 
   Sprite GetSprite(std::string_view name) const;  // null, and recorded as missing, when unknown
   bool HasSprite(std::string_view name) const;
-  std::vector<Sprite> SpritesToPrepare() const override { return sprites_; }
+  std::vector<Sprite> SpritesToPrepare() const override;
 
  private:
   std::string AddressOf(std::string_view name) const { return path_ + "/" + std::string(name); }

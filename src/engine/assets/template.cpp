@@ -1,5 +1,7 @@
 #include "engine/assets/template.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/core/singleton.h"
@@ -24,6 +26,17 @@ Node& Template::Instantiate(Node& parent) const {
   auto root = std::make_unique<Node>(name_);
   build_(*root);
   return parent.Attach(std::move(root));
+}
+
+std::vector<Sprite> Template::SpritesToPrepare() const {
+  SpriteRecorder recorder;
+  Node aside(name_);
+  build_(aside);
+  std::vector<Sprite>& sprites = recorder.sprites;
+  std::ranges::sort(sprites, std::less(), &Sprite::GetTexture);
+  const auto repeated = std::ranges::unique(sprites, std::equal_to(), &Sprite::GetTexture);
+  sprites.erase(repeated.begin(), repeated.end());
+  return std::move(sprites);
 }
 
 void RegisterTemplate(std::string_view path, TemplateBuilder build) {

@@ -20,6 +20,8 @@ class Template : public Asset {
 
   // The new last child of `parent`, named after the last part of the template's path.
   Node& Instantiate(Node& parent) const;
+  // What a build asks for, found by building once aside, so that a window can decode it ahead.
+  std::vector<Sprite> SpritesToPrepare() const override;
 
  private:
   std::string name_;

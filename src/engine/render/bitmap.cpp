@@ -59,6 +59,18 @@ Pixel Bitmap::Sample(Vec2 uv) const {
 
 Bitmap Bitmap::Halved() const {
   Bitmap half = Filled((width + 1) / 2, (height + 1) / 2, 0);
+  // Even sides put every sample halfway between four pixels: the same mix, without the search.
+  if (width % 2 == 0 && height % 2 == 0) {
+    Pixel* out = half.pixels.data();
+    for (int y = 0; y < height; y += 2) {
+      const Pixel* upper = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+      const Pixel* lower = upper + width;
+      for (int x = 0; x < width; x += 2) {
+        *out++ = Mix(Mix(upper[x], upper[x + 1], 128), Mix(lower[x], lower[x + 1], 128), 128);
+      }
+    }
+    return half;
+  }
   const Vec2 step(1.0 / half.width, 1.0 / half.height);
   Pixel* out = half.pixels.data();
   for (int y = 0; y < half.height; ++y) {

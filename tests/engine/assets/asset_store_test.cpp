@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/picture_fixture.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -88,6 +89,27 @@ TEST_F(AssetStoreTest, TheWorkerDecodesTheSamePicturesAhead) {
   EXPECT_TRUE(texture.IsProduced());
   EXPECT_TRUE(texture.Produce({}) == texture.Producer()());
   LoadAssetAsync<Atlas>("SpriteAtlas/Rating");  // shutting down in mid-decode is safe
+}
+
+struct WakingCounter : Component {
+  void Awake() override { ++wakings; }
+  static inline int wakings = 0;
+};
+
+// The build that finds what to decode happens aside, and wakes nothing.
+TEST_F(AssetStoreTest, WithTheWorkerATemplateArrivesWithItsPicturesDecoded) {
+  RegisterTemplate("Prefab/Items/Purse", [](Node& root) {
+    root.Add<WakingCounter>();
+    root.AddChild("Coin").Add<Image>(kCoin);
+    root.AddChild("Again").Add<Image>(kCoin);
+  });
+  AssetStore::Inst().UseWorker();
+  const auto purse = LoadAssetAsync<Template>("Prefab/Items/Purse");
+  for (; !purse.IsDone(); std::this_thread::yield()) Step();
+  EXPECT_TRUE(LoadSprite(kCoin).GetTexture()->IsProduced());
+  EXPECT_EQ(WakingCounter::wakings, 0);
+  Instantiate(purse, Canvas());
+  EXPECT_EQ(WakingCounter::wakings, 1);
 }
 
 TEST_F(AssetStoreTest, ATemplateIsWholeBeforeItWakes) {

@@ -88,4 +88,23 @@ TEST_F(DrawingTest, FineDetailAveragesOutWhenShownSmall) {
   EXPECT_EQ(Rasterize(list_).At(9, 9), 0xff404040);
 }
 
+// Even sides take a shortcut, which must give exactly what sampling each pixel's middle gives.
+TEST_F(DrawingTest, AHalvedPictureIsItsSampledMiddles) {
+  for (const auto& [width, height] :
+       {std::pair(6, 4), std::pair(5, 4), std::pair(1920, 2), std::pair(3, 3)}) {
+    Bitmap picture = Bitmap::Filled(width, height, 0);
+    for (std::size_t index = 0; index < picture.pixels.size(); ++index) {
+      const auto value = static_cast<Pixel>(index * 2654435761u);
+      picture.pixels[index] = value | 0xff000000;
+    }
+    const Bitmap half = picture.Halved();
+    for (int y = 0; y < half.height; ++y) {
+      for (int x = 0; x < half.width; ++x) {
+        const Vec2 middle = Vec2(x + 0.5, y + 0.5) * Vec2(1.0 / half.width, 1.0 / half.height);
+        ASSERT_EQ(half.At(x, y), picture.Sample(middle)) << width << "x" << height << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
