@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,16 +101,14 @@ ChildProcess::~ChildProcess() {
 
 std::string ChildProcess::NextReport(double seconds) { return ReadLine(reports_, unread_, seconds); }
 
-double ChildProcess::Terminate() {
+void ChildProcess::Terminate() {
   kill(pid_, SIGTERM);
   int status = 0;
-  rusage usage{};
-  const pid_t ended = wait4(pid_, &status, 0, &usage);
+  const pid_t ended = waitpid(pid_, &status, 0);
   pid_ = -1;
   if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error("a child did not close cleanly");
   }
-  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 XServer::XServer() {

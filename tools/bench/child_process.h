@@ -20,8 +20,8 @@ class ChildProcess {
   double StartedAt() const { return started_at_; }
   // The next line reported. Throws when none comes within `seconds`, or the child ends.
   std::string NextReport(double seconds);
-  // Asks the child to close, as the system would, and waits for it. Its peak resident set, in MB.
-  double Terminate();
+  // Asks the child to close, as the system would, and waits for it. Throws unless it ends well.
+  void Terminate();
 
  private:
   pid_t pid_ = -1;

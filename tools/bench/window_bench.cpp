@@ -45,6 +45,9 @@ class WindowRace {
   // Milliseconds from the start of the child to its first present.
   double FirstFrameMilliseconds() { return std::stod(Await("frame")) / 1e6 - child_->StartedAt() * 1e3; }
 
+  // What the child reports last, once it has been closed.
+  double PeakMegabytes() { return std::stod(Await("peak")) / 1024; }
+
   // The renderers met, which should be one.
   std::string Renderers() const {
     std::string names;
@@ -92,15 +95,16 @@ BENCHMARK(FirstFrameAgainstBareSdl)->Unit(benchmark::kMillisecond)->Iterations(5
 // The peak memory of the bare program once it has drawn, and of a new player's first hand, left alone and
 // then minimised.
 void TableAtRestAgainstBareSdl(benchmark::State& state) {
-  std::vector<double> bare_mb, game_mb, rest_percent, rest_frames, frame_cpu_ms, minimised_frames,
-      minimised_steps;
+  std::vector<double> bare_mb, game_mb, rest_percent, rest_frames, frame_cpu_ms, minimised_percent,
+      minimised_frames, minimised_steps;
   try {
     WindowRace race;
     for (auto _ : state) {
       WithNewPlayer([&](const AppOptions& options) {
         race.Start("bare", "");
         race.Await("frame");
-        bare_mb.push_back(race.Child().Terminate());
+        race.Child().Terminate();
+        bare_mb.push_back(race.PeakMegabytes());
         race.Start("table", options.data_dir);
         const std::vector<double> rest = Numbers(race.Await("rest"));  // processor, wall, frames
         rest_percent.push_back(100 * rest.at(0) / rest.at(1));
@@ -108,8 +112,10 @@ void TableAtRestAgainstBareSdl(benchmark::State& state) {
         frame_cpu_ms.push_back(rest.at(0) / std::max(1.0, rest.at(2)));
         race.Minimise();
         std::this_thread::sleep_for(std::chrono::duration<double>(kMinimisedSeconds));
-        game_mb.push_back(race.Child().Terminate());
+        race.Child().Terminate();
         const std::vector<double> minimised = Numbers(race.Await("minimised"));
+        game_mb.push_back(race.PeakMegabytes());
+        minimised_percent.push_back(100 * minimised.at(0) / minimised.at(1));
         minimised_frames.push_back(minimised.at(2));
         minimised_steps.push_back(minimised.at(3));
       });
@@ -122,6 +128,7 @@ void TableAtRestAgainstBareSdl(benchmark::State& state) {
   state.counters["game_mb"] = Median(game_mb);
   state.counters["rest_frames"] = Median(rest_frames);
   state.counters["rest_cpu_ms_per_frame"] = Median(frame_cpu_ms);
+  state.counters["minimised_cpu_percent"] = Median(minimised_percent);
   Budget(state, "peak_memory_over_bare_mb", Median(game_mb) - Median(bare_mb), 100);
   Budget(state, "rest_cpu_percent", Median(rest_percent), 3);
   Budget(state, "minimised_frames_drawn", *std::ranges::max_element(minimised_frames), 0);

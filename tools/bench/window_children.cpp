@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <fstream>
 
 #include "app/app.h"
 #include "app/command_line.h"
@@ -48,6 +49,16 @@ struct Tally {
   }
 };
 
+// The most this process has held in memory since it began, in kB: unlike the peak that its parent is told,
+// it does not count what the parent held when it started this program.
+std::string PeakResidentSet() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return line.substr(line.find_first_not_of(" \t", 6));
+  }
+  return "0";
+}
+
 int RunBare() {
   CatchQuitSignals();
   BenchWindow window;
@@ -59,6 +70,7 @@ int RunBare() {
     }
     SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
   }
+  Report("peak " + PeakResidentSet());
   return 0;
 }
 
@@ -101,7 +113,7 @@ class RestWatch {
 // As the game's main function, with a look at the table when `watch` is given.
 int RunGame(int argc, const char* const* argv, RestWatch* watch) {
   CatchQuitSignals();
-  return RunProgram(Program::kGame, argc, argv, [watch](AppOptions options) {
+  const int status = RunProgram(Program::kGame, argc, argv, [watch](AppOptions options) {
     Window window("Solitaire", options.size);
     window.SetIcon("art/Desktop/icon.png");
     options.size = window.Size();
@@ -117,6 +129,8 @@ int RunGame(int argc, const char* const* argv, RestWatch* watch) {
     if (watch) watch->Closed();
     app.Close();
   });
+  Report("peak " + PeakResidentSet());
+  return status;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 //                     it waits to be minimised and closed.
 // Each reports on file 3: "renderer NAME", "frame NANOSECONDS" at its first present, and the table also
 // "rest CPU_MS WALL_MS FRAMES" and, once closed, "minimised CPU_MS WALL_MS FRAMES STEPS"
-// from the pause to the end.
+// from the pause to the end. Last of all each reports "peak KB", the most it has held in memory.
 inline constexpr double kRestSeconds = 10;
 
 int RunChild(std::string_view role, int argc, const char* const* argv);
