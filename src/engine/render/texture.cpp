@@ -18,6 +18,8 @@ Bitmap Texture::Produce(TextureVariant variant) {
   produced_ = true;
   Bitmap picture = supplied_.IsEmpty() ? produce_() : std::exchange(supplied_, {});
   if (picture.IsEmpty()) return Bitmap::Filled(1, 1, 0);
+  // What grows into view asks for one size after another: the whole picture is kept until it is shown whole.
+  if (variant.level > 0) supplied_ = picture;
   for (int level = 0; level < variant.level; ++level) picture = picture.Halved();
   if (variant.greyed) picture.TurnGrey();
   return picture;

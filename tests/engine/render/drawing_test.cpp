@@ -88,6 +88,23 @@ TEST_F(DrawingTest, FineDetailAveragesOutWhenShownSmall) {
   EXPECT_EQ(Rasterize(list_).At(9, 9), 0xff404040);
 }
 
+// A picture growing into view asks for each size in turn, and is decoded once for them all; once it has been
+// shown whole, it is no longer kept.
+TEST_F(DrawingTest, APictureIsDecodedOnceOnItsWayToFullSize) {
+  const Bitmap stripes = Bitmap::Filled(8, 8, kRed);
+  int decodings = 0;
+  Texture texture({8, 8}, [&] {
+    ++decodings;
+    return stripes;
+  });
+  EXPECT_EQ(texture.Produce({.level = 2}).width, 2);
+  EXPECT_EQ(texture.Produce({.level = 1, .greyed = true}).width, 4);
+  EXPECT_TRUE(texture.Produce({}) == stripes);
+  EXPECT_EQ(decodings, 1);
+  texture.Produce({.level = 1});
+  EXPECT_EQ(decodings, 2);
+}
+
 // Even sides take a shortcut, which must give exactly what sampling each pixel's middle gives.
 TEST_F(DrawingTest, AHalvedPictureIsItsSampledMiddles) {
   for (const auto& [width, height] :
