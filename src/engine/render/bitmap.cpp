@@ -43,6 +43,10 @@ Bitmap Bitmap::FromPng(const std::string& path) {
   return bitmap;
 }
 
+bool Bitmap::IsOpaque() const {
+  return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel >> 24 == 0xff; });
+}
+
 Pixel Bitmap::Sample(Vec2 uv) const {
   // In 256ths of a pixel, counted from the first pixel's centre.
   const auto place = [](float fraction, int size) {

@@ -27,6 +27,7 @@ struct Bitmap {
 
   bool operator==(const Bitmap&) const = default;
   bool IsEmpty() const { return pixels.empty(); }
+  bool IsOpaque() const;
   Pixel At(int x, int y) const { return pixels[y * width + x]; }
   Pixel Sample(Vec2 uv) const;  // bilinear, clamped at the edges
   Bitmap Halved() const;

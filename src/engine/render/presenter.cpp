@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/platform/startup_error.h"
 #include "engine/render/texture.h"
@@ -17,8 +18,15 @@ struct SdlUpload : Texture::Upload {
   }
 
   SDL_Texture* texture = nullptr;
+  bool is_opaque = false;
   std::weak_ptr<SDL_Renderer> renderer;
 };
+
+// What blends as if it covered, drawn without blending: a software rasteriser then need not read beneath.
+bool Covers(const TexturePlace& place, Blend blend, std::span<const Vertex> vertices) {
+  return place.is_opaque && blend == Blend::Normal &&
+         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+}
 
 SDL_BlendMode ModeOf(Blend blend, bool premultiplied) {
   if (!premultiplied) return blend == Blend::Normal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
@@ -49,6 +57,7 @@ Presenter::Presenter(SDL_Window* window, Vec2 canvas_size) : window_(window), ca
   if (!renderer) throw StartupError(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_.reset(renderer, SDL_DestroyRenderer);
   is_gpu_ = SDL_SetRenderDrawBlendMode(renderer, ModeOf(Blend::Normal, true)) == 0;
+  pages_ = std::make_shared<TexturePages>(renderer_);
 }
 
 Presenter::~Presenter() = default;
@@ -88,44 +97,65 @@ bool Presenter::Show() {
   SDL_RenderSetClipRect(Renderer(), nullptr);
   SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(Renderer());
-  for (const DrawList::Batch& batch : shown_.Batches()) Draw(batch);
+  for (const DrawList::Batch& batch : shown_.Batches()) Queue(batch);
+  Flush();
   SDL_RenderPresent(Renderer());
   return true;
 }
 
-void Presenter::Draw(const DrawList::Batch& batch) {
+void Presenter::Queue(const DrawList::Batch& batch) {
   const Rect area = batch.clip ? batch.clip->Intersection(shown_.Canvas()) : shown_.Canvas();
   const SDL_Rect clip = ToSdl(shown_.ToWholePixels(area), letterbox_.corner);
   if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(Renderer(), &clip);
-
-  const SDL_BlendMode mode = ModeOf(batch.paint.blend, is_gpu_);
-  SDL_Texture* texture = nullptr;
+  TexturePlace place;
   if (batch.paint.texture) {
-    texture = Upload(*batch.paint.texture, {batch.level, batch.paint.greyed});
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture, mode);
+    place = Upload(*batch.paint.texture, {batch.level, batch.paint.greyed});
+    if (!place.texture) return;
+  }
+  const std::span vertices(shown_.Vertices().data() + batch.first_vertex, batch.vertex_count);
+  const int mode =
+      Covers(place, batch.paint.blend, vertices) ? SDL_BLENDMODE_NONE : ModeOf(batch.paint.blend, is_gpu_);
+  const Run run{place.texture, mode, clip};
+  if (run.texture != run_.texture || run.blend_mode != run_.blend_mode ||
+      !SDL_RectEquals(&run.clip, &run_.clip)) {
+    Flush();
+    run_ = run;
+  }
+  for (const Vertex& vertex : vertices) {
+    Vec2 at = shown_.ToPixels(vertex.position) + letterbox_.corner;
+    if (!is_gpu_) at = {std::round(at.x), std::round(at.y)};
+    const Vec2 uv = place.Map(vertex.uv);
+    vertices_.push_back({{at.x, at.y}, ToSdl(vertex.color, is_gpu_), {uv.x, uv.y}});
+  }
+}
+
+void Presenter::Flush() {
+  if (vertices_.empty()) return;
+  SDL_RenderSetClipRect(Renderer(), &run_.clip);
+  const auto mode = static_cast<SDL_BlendMode>(run_.blend_mode);
+  if (run_.texture) {
+    SDL_SetTextureBlendMode(run_.texture, mode);
   } else {
     SDL_SetRenderDrawBlendMode(Renderer(), mode);
   }
-
+  SDL_RenderGeometry(Renderer(), run_.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                     0);
   vertices_.clear();
-  for (int index = 0; index < batch.vertex_count; ++index) {
-    const Vertex& vertex = shown_.Vertices()[batch.first_vertex + index];
-    Vec2 at = shown_.ToPixels(vertex.position) + letterbox_.corner;
-    if (!is_gpu_) at = {std::round(at.x), std::round(at.y)};
-    vertices_.push_back({{at.x, at.y}, ToSdl(vertex.color, is_gpu_), {vertex.uv.x, vertex.uv.y}});
-  }
-  SDL_RenderGeometry(Renderer(), texture, vertices_.data(), batch.vertex_count, nullptr, 0);
 }
 
-SDL_Texture* Presenter::Upload(Texture& texture, TextureVariant variant) {
+TexturePlace Presenter::Upload(Texture& texture, TextureVariant variant) {
   auto& slot = texture.UploadOf(variant);
-  const auto* known = dynamic_cast<SdlUpload*>(slot.get());
-  if (known && !known->renderer.expired()) return known->texture;
+  if (slot) {
+    if (const TexturePlace paged = pages_->PlaceOf(*slot); paged.texture) return paged;
+    const auto* known = dynamic_cast<SdlUpload*>(slot.get());
+    if (known && !known->renderer.expired())
+      return {.texture = known->texture, .is_opaque = known->is_opaque};
+  }
 
   Bitmap picture = texture.Produce(variant);
   if (!is_gpu_) picture.Unpremultiply();
+  if ((slot = TexturePages::Add(pages_, picture))) return pages_->PlaceOf(*slot);
+
   SDL_Texture* uploaded = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                             picture.width, picture.height);
   if (uploaded) {
@@ -135,7 +165,9 @@ SDL_Texture* Presenter::Upload(Texture& texture, TextureVariant variant) {
   }
   auto upload = std::make_unique<SdlUpload>();
   upload->texture = uploaded;
+  upload->is_opaque = picture.IsOpaque();
   upload->renderer = renderer_;
+  const TexturePlace place{.texture = uploaded, .is_opaque = upload->is_opaque};
   slot = std::move(upload);
-  return uploaded;
+  return place;
 }

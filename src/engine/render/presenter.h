@@ -1,9 +1,12 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <memory>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/texture_pages.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,9 +40,17 @@ class Presenter {
     bool operator==(const Letterbox&) const = default;
   };
 
+  // Triangles that one call draws: consecutive batches on one texture go together.
+  struct Run {
+    SDL_Texture* texture = nullptr;
+    int blend_mode = 0;
+    SDL_Rect clip{};
+  };
+
   Letterbox Fit() const;
-  void Draw(const DrawList::Batch& batch);
-  SDL_Texture* Upload(Texture& texture, TextureVariant variant);
+  void Queue(const DrawList::Batch& batch);
+  void Flush();
+  TexturePlace Upload(Texture& texture, TextureVariant variant);
 
   SDL_Window* window_;
   Vec2 canvas_size_;
@@ -48,7 +59,9 @@ class Presenter {
   bool is_gpu_ = false;
   Letterbox letterbox_;
   bool is_stale_ = true;
+  std::shared_ptr<TexturePages> pages_;  // dropped before the renderer
   DrawList next_;
   DrawList shown_;
+  Run run_;
   std::vector<SDL_Vertex> vertices_;
 };

@@ -69,4 +69,30 @@ TEST_F(PresenterTest, DoesNotDrawTheSameFrameTwiceUnlessUncovered) {
   EXPECT_TRUE(draws(kBlack));
 }
 
+// Small pictures share a page until they are all dropped; a picture too large for a page gets none.
+TEST_F(PresenterTest, PagesLendRoomAndTakeItBack) {
+  const std::shared_ptr<SDL_Renderer> renderer(presenter_->Renderer(), [](SDL_Renderer*) {});
+  const auto pages = std::make_shared<TexturePages>(renderer);
+  const Bitmap small = Bitmap::Filled(100, 60, 0xff00ff00);
+  auto first = TexturePages::Add(pages, small);
+  auto second = TexturePages::Add(pages, small);
+  ASSERT_TRUE(first && second);
+  const TexturePlace one = pages->PlaceOf(*first), two = pages->PlaceOf(*second);
+  EXPECT_EQ(one.texture, two.texture);
+  EXPECT_FALSE(one.uv.Overlaps(two.uv));
+  EXPECT_EQ(one.uv.Size() * TexturePages::kPageSide, Vec2(100, 60));
+  EXPECT_TRUE(one.is_opaque);
+
+  first.reset();
+  auto again = TexturePages::Add(pages, Bitmap::Filled(90, 50, 0));
+  EXPECT_EQ(pages->PlaceOf(*again).uv.min, one.uv.min);
+  EXPECT_FALSE(pages->PlaceOf(*again).is_opaque);
+  EXPECT_EQ(pages->PageCount(), 1);
+  EXPECT_FALSE(TexturePages::Add(pages, Bitmap::Filled(TexturePages::kLargestSide + 1, 8, 0)));
+
+  second.reset();
+  again.reset();
+  EXPECT_EQ(pages->PageCount(), 0);
+}
+
 }  // namespace
