@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/assets/asset_folder.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kCardDesigns = 4;
 
 SDL_Window* OpenWindow() {
-  SDL_Window* window = SDL_Init(SDL_INIT_VIDEO) != 0
+  SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) != 0
                            ? nullptr
                            : SDL_CreateWindow("solitaire-bench", 0, 0, kBenchCanvas.x, kBenchCanvas.y, 0);
   if (!window) throw std::runtime_error(SDL_GetError());
@@ -28,7 +29,7 @@ BenchWindow::BenchWindow()
 BenchWindow::~BenchWindow() {
   presenter_.reset();
   SDL_DestroyWindow(window_);
-  SDL_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::string BenchWindow::RendererName() const {
@@ -79,4 +80,19 @@ void BareTable::Draw(int frame) {
     SDL_RenderCopyF(renderer_, cards_[card % kCardDesigns].get(), nullptr, &place);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void BareTable::DrawBeat(int frame, const SDL_Rect& square, const SubBufferCopy* copier) {
+  SDL_RenderSetClipRect(renderer_, &square);
+  SDL_RenderCopy(renderer_, background_.get(), nullptr, nullptr);
+  const float scale = 0.8f + 0.2f * std::sin(static_cast<float>(frame) / 5);
+  const SDL_FRect card{static_cast<float>(square.x) + static_cast<float>(square.w) * (1 - scale) / 2,
+                       static_cast<float>(square.y) + static_cast<float>(square.h) * (1 - scale) / 2,
+                       static_cast<float>(square.w) * scale, static_cast<float>(square.h) * scale};
+  SDL_RenderCopyF(renderer_, cards_[0].get(), nullptr, &card);
+  if (copier) {
+    copier->Show({&square, 1});
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
 }

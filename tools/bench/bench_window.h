@@ -5,16 +5,19 @@
 #include <vector>
 
 #include "engine/render/presenter.h"
+#include "engine/render/sub_buffer_copy.h"
 
 inline constexpr Vec2 kBenchCanvas{768, 1280};
 
-// A window for the engine and for bare SDL calls alike. Without a display SDL draws off screen.
+// A window for the engine or for bare SDL calls. Without a display SDL draws off screen. The engine and the
+// bare table each need one of their own: the engine keeps what it drew, and draws again only what changed.
 class BenchWindow {
  public:
   BenchWindow();
   ~BenchWindow();
 
   SDL_Renderer* Renderer() const { return presenter_->Renderer(); }
+  SDL_Window* Window() const { return window_; }
   std::string RendererName() const;
 
   // Shows the scene if it changed, as the game's loop does. True when it drew.
@@ -40,6 +43,9 @@ class BareTable {
   explicit BareTable(const BenchWindow& window);
 
   void Draw(int frame);
+  // Draws only `square`, with a card in it at the size of the frame's beat, and shows it as the game shows a
+  // part of a frame.
+  void DrawBeat(int frame, const SDL_Rect& square, const SubBufferCopy* copier);
 
  private:
   std::shared_ptr<SDL_Texture> Load(const std::string& sprite) const;

@@ -24,8 +24,8 @@ std::vector<Node*> BuildTable() {
 
 // The two take turns frame by frame, so that a busy machine slows both alike.
 void MovingCardsAgainstBareSdl(benchmark::State& state) {
-  BenchWindow window;
-  BareTable bare(window);
+  BenchWindow window, bare_window;
+  BareTable bare(bare_window);
   Engine engine(kBenchCanvas);
   const std::vector<Node*> cards = BuildTable();
 
@@ -42,7 +42,7 @@ void MovingCardsAgainstBareSdl(benchmark::State& state) {
     }));
     bare_times.push_back(MillisecondsOf([&] {
       bare.Draw(frame);
-      window.Finish();
+      bare_window.Finish();
     }));
   }
   state.SetLabel(window.RendererName());
@@ -55,8 +55,8 @@ BENCHMARK(MovingCardsAgainstBareSdl)->Iterations(200)->Unit(benchmark::kMillisec
 // A new player's first hand, played to the win: each step that drew, with its frame, against a bare frame
 // drawn right after it.
 void RunningHandAgainstBareSdl(benchmark::State& state) {
-  BenchWindow window;
-  BareTable bare(window);
+  BenchWindow window, bare_window;
+  BareTable bare(bare_window);
   std::vector<double> hand_times, bare_times;
   for (auto _ : state) {
     WithNewPlayer([&](const AppOptions& options) {
@@ -66,7 +66,7 @@ void RunningHandAgainstBareSdl(benchmark::State& state) {
       steps.after_frame = [&] {
         bare_times.push_back(MillisecondsOf([&] {
           bare.Draw(static_cast<int>(bare_times.size()));
-          window.Finish();
+          bare_window.Finish();
         }));
       };
       driver.PlayToWin();

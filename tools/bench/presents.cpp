@@ -23,23 +23,38 @@ bool ShowsSomething(SDL_Renderer* renderer) {
   return (pixel & 0xffffff) != 0;
 }
 
+// `shows` tells whether the frame shown showed anything.
+void Count(bool shows) {
+  ++presents;
+  if (!shows) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const std::string line = fmt::format("frame {}\n", std::chrono::nanoseconds(now).count());
+  // Once only, whether or not anyone still listens.
+  if (write(std::exchange(report_fd, -1), line.data(), line.size()) < 0) return;
+}
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
 }  // namespace
 
 long PresentCount() { return presents; }
 
 void ReportFirstPresentTo(int fd) { report_fd = fd; }
 
-// Stands in for SDL's own, which it calls.
+// These stand in for SDL's own, which they call.
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-  using Present = void (*)(SDL_Renderer*);
-  static const auto present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  const bool report = report_fd >= 0 && ShowsSomething(renderer);
+  static const auto present = Next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+  const bool shows = report_fd >= 0 && ShowsSomething(renderer);  // before the buffers turn
   present(renderer);
-  ++presents;
-  if (report) {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    const std::string line = fmt::format("frame {}\n", std::chrono::nanoseconds(now).count());
-    // Once only, whether or not anyone still listens.
-    if (write(std::exchange(report_fd, -1), line.data(), line.size()) < 0) return;
-  }
+  Count(shows);
+}
+
+extern "C" int SDL_RenderFlush(SDL_Renderer* renderer) {
+  static const auto flush = Next<int (*)(SDL_Renderer*)>("SDL_RenderFlush");
+  const int result = flush(renderer);
+  Count(report_fd >= 0 && ShowsSomething(renderer));
+  return result;
 }

@@ -21,8 +21,10 @@ constexpr const char* kWindowSize = "768x1280";
 class WindowRace {
  public:
   ChildProcess& Start(const std::string& role, const std::string& data_dir) {
-    std::vector<std::string> arguments{"--child", role};
-    if (role != "bare") arguments.insert(arguments.end(), {"--data-dir", data_dir, "--size", kWindowSize});
+    if (role == "bare") return StartWith({"--child", role});
+    return StartWith({"--child", role, "--data-dir", data_dir, "--size", kWindowSize});
+  }
+  ChildProcess& StartWith(const std::vector<std::string>& arguments) {
     child_.emplace(arguments, server_.Environment());
     return *child_;
   }
@@ -95,8 +97,8 @@ BENCHMARK(FirstFrameAgainstBareSdl)->Unit(benchmark::kMillisecond)->Iterations(5
 // The peak memory of the bare program once it has drawn, and of a new player's first hand, left alone and
 // then minimised.
 void TableAtRestAgainstBareSdl(benchmark::State& state) {
-  std::vector<double> bare_mb, game_mb, rest_percent, rest_frames, frame_cpu_ms, minimised_percent,
-      minimised_frames, minimised_steps;
+  std::vector<double> bare_mb, game_mb, rest_percent, rest_rasteriser_percent, rest_frames, frame_cpu_ms,
+      minimised_percent, minimised_frames, minimised_steps, bare_beats_percent;
   try {
     WindowRace race;
     for (auto _ : state) {
@@ -106,8 +108,10 @@ void TableAtRestAgainstBareSdl(benchmark::State& state) {
         race.Child().Terminate();
         bare_mb.push_back(race.PeakMegabytes());
         race.Start("table", options.data_dir);
-        const std::vector<double> rest = Numbers(race.Await("rest"));  // processor, wall, frames
+        // processor, wall, frames, rasteriser
+        const std::vector<double> rest = Numbers(race.Await("rest"));
         rest_percent.push_back(100 * rest.at(0) / rest.at(1));
+        rest_rasteriser_percent.push_back(100 * rest.at(3) / rest.at(1));
         rest_frames.push_back(rest.at(2));
         frame_cpu_ms.push_back(rest.at(0) / std::max(1.0, rest.at(2)));
         race.Minimise();
@@ -117,7 +121,13 @@ void TableAtRestAgainstBareSdl(benchmark::State& state) {
         game_mb.push_back(race.PeakMegabytes());
         minimised_percent.push_back(100 * minimised.at(0) / minimised.at(1));
         minimised_frames.push_back(minimised.at(2));
-        minimised_steps.push_back(minimised.at(3));
+        minimised_steps.push_back(minimised.at(4));
+
+        race.StartWith(
+            {"--child", "beats", fmt::format("{}", rest.at(2)), fmt::format("{}", rest.at(1) / 1e3)});
+        const std::vector<double> beats = Numbers(race.Await("rest"));
+        bare_beats_percent.push_back(100 * beats.at(0) / beats.at(1));
+        race.Child().Terminate();
       });
     }
     state.SetLabel(race.Renderers());
@@ -128,9 +138,12 @@ void TableAtRestAgainstBareSdl(benchmark::State& state) {
   state.counters["game_mb"] = Median(game_mb);
   state.counters["rest_frames"] = Median(rest_frames);
   state.counters["rest_cpu_ms_per_frame"] = Median(frame_cpu_ms);
+  state.counters["rest_rasteriser_cpu_percent"] = Median(rest_rasteriser_percent);
+  state.counters["rest_cpu_percent"] = Median(rest_percent);
+  state.counters["bare_beats_cpu_percent"] = Median(bare_beats_percent);
   state.counters["minimised_cpu_percent"] = Median(minimised_percent);
   Budget(state, "peak_memory_over_bare_mb", Median(game_mb) - Median(bare_mb), 100);
-  Budget(state, "rest_cpu_percent", Median(rest_percent), 3);
+  Budget(state, "rest_cpu_over_bare_percent", Median(rest_percent) - Median(bare_beats_percent), 3);
   Budget(state, "minimised_frames_drawn", *std::ranges::max_element(minimised_frames), 0);
   Budget(state, "minimised_steps", *std::ranges::max_element(minimised_steps), 0);
 }

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/app.h"
 #include "app/command_line.h"
@@ -37,15 +39,37 @@ double ProcessMilliseconds() {
   return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
+double ThreadMilliseconds(pid_t thread) {
+  // As pthread_getcpuclockid makes it, for any thread of this process.
+  const auto clock = static_cast<clockid_t>((~static_cast<unsigned>(thread) << 3) | 6);
+  timespec used{};
+  if (clock_gettime(clock, &used) != 0) return 0;
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+// What the threads of Mesa's software rasteriser have used: on a machine with a graphics card, its work.
+double RasteriserMilliseconds() {
+  double sum = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream name_file(task.path() / "comm");
+    std::string name;
+    std::getline(name_file, name);
+    if (name.starts_with("llvmpipe")) sum += ThreadMilliseconds(std::stoi(task.path().filename().string()));
+  }
+  return sum;
+}
+
 // What the process has used since it was made, in every thread.
 struct Tally {
   double cpu_ms = ProcessMilliseconds();
+  double rasteriser_ms = RasteriserMilliseconds();
   double wall_ms = SteadySeconds() * 1e3;
   long frames = PresentCount();
   long steps = 0;
 
   std::string Since(const Tally& start) const {
-    return fmt::format("{} {} {}", cpu_ms - start.cpu_ms, wall_ms - start.wall_ms, frames - start.frames);
+    return fmt::format("{} {} {} {}", cpu_ms - start.cpu_ms, wall_ms - start.wall_ms, frames - start.frames,
+                       rasteriser_ms - start.rasteriser_ms);
   }
 };
 
@@ -71,6 +95,30 @@ int RunBare() {
     SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
   }
   Report("peak " + PeakResidentSet());
+  return 0;
+}
+
+// As many frames as `arguments` say, spread over as many seconds, each of a small square that changes.
+int RunBareBeats(int argc, const char* const* argv) {
+  CatchQuitSignals();
+  if (argc < 3) throw std::runtime_error("beats: FRAMES SECONDS");
+  const long frames = std::stol(argv[1]);
+  const double seconds = std::stod(argv[2]);
+  BenchWindow window;
+  BareTable table(window);
+  Report("renderer " + window.RendererName());
+  table.Draw(0);
+  const std::unique_ptr<SubBufferCopy> copier = SubBufferCopy::For(window.Window(), window.Renderer());
+  constexpr SDL_Rect kSquare{235, 1032, 120, 120};
+  const Tally start;
+  for (long frame = 0; frame < frames && !QuitSignalArrived(); ++frame) {
+    table.DrawBeat(static_cast<int>(frame), kSquare, copier.get());
+    const double next =
+        start.wall_ms + seconds * 1e3 * static_cast<double>(frame + 1) / static_cast<double>(frames);
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(next - SteadySeconds() * 1e3));
+  }
+  Report("rest " + Tally{}.Since(start));
+  while (!QuitSignalArrived()) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
   return 0;
 }
 
@@ -138,6 +186,7 @@ int RunGame(int argc, const char* const* argv, RestWatch* watch) {
 int RunChild(std::string_view role, int argc, const char* const* argv) {
   ReportFirstPresentTo(kReportFd);
   if (role == "bare") return RunBare();
+  if (role == "beats") return RunBareBeats(argc, argv);
   if (role == "game") return RunGame(argc, argv, nullptr);
   RestWatch watch;
   if (role == "table") return RunGame(argc, argv, &watch);

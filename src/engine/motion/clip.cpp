@@ -34,6 +34,15 @@ std::vector<Sprite> Clip::SpritesToPrepare() const {
   return sprites;
 }
 
+bool Clip::Animation::IsStill() const {
+  const auto holds = [](const Curve& curve) {
+    return curve.shape == Shape::Keys && std::ranges::all_of(curve.keys, [&](const Key& key) {
+             return key.value == curve.keys.front().value && key.sprite == curve.keys.front().sprite;
+           });
+  };
+  return emissions.empty() && std::ranges::all_of(curves, holds);
+}
+
 const Clip::Animation* Clip::FindAnimation(std::string_view name) const {
   const auto found = std::ranges::find(animations, name, &Animation::name);
   return found == animations.end() ? nullptr : &*found;

@@ -97,6 +97,9 @@ struct Clip : Asset {
     float mix = 0;  // seconds to blend in from the animation before
     std::vector<Curve> curves;
     std::vector<Emission> emissions;
+
+    // Holds one pose throughout, without particles.
+    bool IsStill() const;
   };
 
   using Skin = std::map<int, Sprite>;  // by part

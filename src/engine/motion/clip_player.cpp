@@ -157,7 +157,11 @@ void ClipPlayer::Advance(float seconds) {
 void ClipPlayer::AdvanceTrack(int track, float seconds) {
   auto& [current, previous] = tracks_->shown[track];
   std::vector<Request>& queue = tracks_->queues[track];
-  if (clip_ && (!queue.empty() || MayShowParticles(*clip_, current) || MayShowParticles(*clip_, previous))) {
+  // A still animation, once blended in, looks the same at every step.
+  const bool holds =
+      current.animation && current.animation->IsStill() && current.time >= current.animation->mix;
+  if (clip_ && ((!queue.empty() && !holds) || MayShowParticles(*clip_, current) ||
+                MayShowParticles(*clip_, previous))) {
     Redraw();
   }
   const double before = current.time + kTimeGrace;

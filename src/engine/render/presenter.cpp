@@ -7,6 +7,8 @@
 #include <span>
 
 #include "engine/platform/startup_error.h"
+#include "engine/render/changed_area.h"
+#include "engine/render/sub_buffer_copy.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -50,14 +52,32 @@ SDL_Rect ToSdl(const Rect& pixels, Vec2 offset) {
           static_cast<int>(pixels.Size().y)};
 }
 
+// Whether the triangles come near the pixels.
+bool Reaches(const DrawList& list, std::span<const Vertex> vertices, const SDL_Rect& pixels, Vec2 corner) {
+  if (vertices.empty()) return false;
+  Vec2 low = list.ToPixels(vertices[0].position), high = low;
+  for (const Vertex& vertex : vertices) {
+    const Vec2 at = list.ToPixels(vertex.position);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  low = low + corner;
+  high = high + corner;
+  return high.x >= static_cast<float>(pixels.x) && low.x <= static_cast<float>(pixels.x + pixels.w) &&
+         high.y >= static_cast<float>(pixels.y) && low.y <= static_cast<float>(pixels.y + pixels.h);
+}
+
 }  // namespace
 
-Presenter::Presenter(SDL_Window* window, Vec2 canvas_size) : window_(window), canvas_size_(canvas_size) {
+Presenter::Presenter(SDL_Window* window, Vec2 canvas_size, Frames frames)
+    : window_(window), canvas_size_(canvas_size) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) throw StartupError(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_.reset(renderer, SDL_DestroyRenderer);
   is_gpu_ = SDL_SetRenderDrawBlendMode(renderer, ModeOf(Blend::Normal, true)) == 0;
   pages_ = std::make_shared<TexturePages>(renderer_);
+  copier_ = SubBufferCopy::For(window, renderer);
+  draws_changes_ = copier_ || frames == Frames::kChanges;
 }
 
 Presenter::~Presenter() = default;
@@ -91,21 +111,67 @@ DrawList& Presenter::Begin() {
 
 bool Presenter::Show() {
   if (!is_stale_ && next_ == shown_) return false;
-  is_stale_ = false;
-  shown_ = next_;
-
-  SDL_RenderSetClipRect(Renderer(), nullptr);
-  SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(Renderer());
-  for (const DrawList::Batch& batch : shown_.Batches()) Queue(batch);
-  Flush();
-  SDL_RenderPresent(Renderer());
+  const bool whole = is_stale_ || !draws_changes_;
+  const bool swaps = !copier_ || must_swap_;
+  is_stale_ = copier_ && must_swap_;
+  must_swap_ = false;
+  std::swap(shown_, next_);
+  const std::vector<SDL_Rect> parts = whole ? std::vector<SDL_Rect>() : PartsToDraw();
+  if (parts.empty()) {
+    DrawWhole();
+  } else {
+    for (const SDL_Rect& part : parts) DrawPart(part);
+  }
+  SDL_Rect output{};
+  SDL_GetRendererOutputSize(Renderer(), &output.w, &output.h);
+  if (swaps || !copier_->Show(parts.empty() ? std::span(&output, 1) : std::span(parts))) {
+    if (!swaps) Invalidate();  // the window has a new size, which its event will bring
+    SDL_RenderPresent(Renderer());
+  }
   return true;
 }
 
-void Presenter::Queue(const DrawList::Batch& batch) {
+std::vector<SDL_Rect> Presenter::PartsToDraw() const {
+  // What lies on a pixel's edge may touch it when filtered.
+  constexpr int kMargin = 1;
+  constexpr float kMostOfTheCanvas = 0.5f;
+  const SDL_Rect canvas = ToSdl(shown_.ToWholePixels(shown_.Canvas()), letterbox_.corner);
+  std::vector<SDL_Rect> parts;
+  float pixels = 0;
+  for (const Rect& area : ChangedAreas(next_, shown_)) {
+    SDL_Rect part = ToSdl(shown_.ToWholePixels(area), letterbox_.corner);
+    part = {part.x - kMargin, part.y - kMargin, part.w + 2 * kMargin, part.h + 2 * kMargin};
+    if (!SDL_IntersectRect(&part, &canvas, &part)) continue;
+    parts.push_back(part);
+    pixels += static_cast<float>(part.w) * static_cast<float>(part.h);
+  }
+  // Too much changed, or nothing that shows: the whole frame is drawn.
+  const float canvas_pixels = static_cast<float>(canvas.w) * static_cast<float>(canvas.h);
+  if (pixels > kMostOfTheCanvas * canvas_pixels) return {};
+  return parts;
+}
+
+void Presenter::DrawWhole() {
+  SDL_RenderSetClipRect(Renderer(), nullptr);
+  SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(Renderer());
+  for (const DrawList::Batch& batch : shown_.Batches()) Queue(batch, nullptr);
+  Flush();
+}
+
+void Presenter::DrawPart(const SDL_Rect& part) {
+  SDL_RenderSetClipRect(Renderer(), &part);
+  SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(Renderer(), &part);
+  for (const DrawList::Batch& batch : shown_.Batches()) Queue(batch, &part);
+  Flush();
+}
+
+void Presenter::Queue(const DrawList::Batch& batch, const SDL_Rect* part) {
   const Rect area = batch.clip ? batch.clip->Intersection(shown_.Canvas()) : shown_.Canvas();
-  const SDL_Rect clip = ToSdl(shown_.ToWholePixels(area), letterbox_.corner);
+  SDL_Rect clip = ToSdl(shown_.ToWholePixels(area), letterbox_.corner);
+  if (part && !SDL_IntersectRect(&clip, part, &clip)) return;
   if (SDL_RectEmpty(&clip)) return;
   TexturePlace place;
   if (batch.paint.texture) {
@@ -113,6 +179,7 @@ void Presenter::Queue(const DrawList::Batch& batch) {
     if (!place.texture) return;
   }
   const std::span vertices(shown_.Vertices().data() + batch.first_vertex, batch.vertex_count);
+  if (part && !Reaches(shown_, vertices, *part, letterbox_.corner)) return;
   const int mode =
       Covers(place, batch.paint.blend, vertices) ? SDL_BLENDMODE_NONE : ModeOf(batch.paint.blend, is_gpu_);
   const Run run{place.texture, mode, clip};

@@ -13,12 +13,17 @@ struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Window;
 struct TextureVariant;
+class SubBufferCopy;
 
 // Shows draw lists in a window, letterboxed. It must go before its window; textures may outlive it.
 class Presenter {
  public:
+  // How frames reach the window: whole, or only where they changed, which needs a window that keeps what was
+  // drawn in it. A software rasteriser on X11 gets changes; tests may ask for them on SDL's own renderer.
+  enum class Frames { kChosen, kChanges };
+
   // Throws StartupError when the window cannot be drawn in.
-  Presenter(SDL_Window* window, Vec2 canvas_size);
+  Presenter(SDL_Window* window, Vec2 canvas_size, Frames frames = Frames::kChosen);
   ~Presenter();
 
   // An empty list with the view of the window as it is now.
@@ -26,7 +31,7 @@ class Presenter {
   // Draws that list, unless it equals what the window already shows. True when it drew.
   bool Show();
   // Makes the next Show() draw, as after the window was uncovered.
-  void Invalidate() { is_stale_ = true; }
+  void Invalidate() { is_stale_ = must_swap_ = true; }
 
   Vec2 ToCanvas(Vec2 window_point) const;
   SDL_Renderer* Renderer() const { return renderer_.get(); }
@@ -48,7 +53,10 @@ class Presenter {
   };
 
   Letterbox Fit() const;
-  void Queue(const DrawList::Batch& batch);
+  std::vector<SDL_Rect> PartsToDraw() const;  // none for the whole frame
+  void DrawWhole();
+  void DrawPart(const SDL_Rect& part);
+  void Queue(const DrawList::Batch& batch, const SDL_Rect* part);
   void Flush();
   TexturePlace Upload(Texture& texture, TextureVariant variant);
 
@@ -57,8 +65,13 @@ class Presenter {
   std::shared_ptr<SDL_Renderer> renderer_;
   // SDL's software renderer blends only straight alpha, and leaves gaps between quads off the pixel grid.
   bool is_gpu_ = false;
+  bool draws_changes_ = false;
+  std::unique_ptr<SubBufferCopy> copier_;
   Letterbox letterbox_;
   bool is_stale_ = true;
+  // After a change of size the buffers are swapped once, which lets the driver catch up with the window; the
+  // frame after that is drawn whole again, as a swap may leave anything behind.
+  bool must_swap_ = true;
   std::shared_ptr<TexturePages> pages_;  // dropped before the renderer
   DrawList next_;
   DrawList shown_;

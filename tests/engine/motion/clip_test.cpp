@@ -25,6 +25,8 @@ anim pop 0.5
 anim snow 1
   sparks emit 10 prewarm=yes
 anim slow 2 like=play mix=1
+anim hold 1 mix=0.5
+  body x 0:30 1:30
 )";
 constexpr std::size_t kToySprites = 5;
 
@@ -101,6 +103,26 @@ TEST_F(ClipTest, ParticlesOutliveTheirAnimationThenTheSceneRests) {
   scene.Draw(list);
   Steps(1);
   EXPECT_FALSE(Scene::HasChanged());
+}
+
+// A looping animation that holds one pose asks for frames only while it blends in.
+TEST_F(ClipTest, StillAnimationRestsOnceBlendedIn) {
+  const auto asks_for_a_frame = [this] {
+    DrawList list;
+    scene.Draw(list);
+    Steps(1);
+    return Scene::HasChanged();
+  };
+  player.Loop("play");
+  Pass(0.5f);
+  EXPECT_TRUE(asks_for_a_frame());
+  player.Loop("hold");
+  EXPECT_TRUE(asks_for_a_frame());
+  Pass(0.6f);
+  EXPECT_THAT(Centres()[0], IsAt(40, 0));
+  EXPECT_FALSE(asks_for_a_frame());
+  Pass(3);
+  EXPECT_FALSE(asks_for_a_frame());
 }
 
 TEST_F(ClipTest, PrewarmedEmitterReplaysBySeedAndCanBeStopped) {

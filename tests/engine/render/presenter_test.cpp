@@ -33,6 +33,21 @@ class PresenterTest : public testing::Test {
     return list;
   }
 
+  // The window shows `expected` inside the letterbox, and black beside it.
+  void ExpectShows(const Bitmap& expected) const {
+    Bitmap shown = Bitmap::Filled(kWidth, kHeight, 0);
+    SDL_RenderReadPixels(presenter_->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(),
+                         kWidth * 4);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Pixel wanted = x < kBar || x >= kWidth - kBar ? 0 : expected.At(x - kBar, y);
+        for (const int shift : {0, 8, 16}) {
+          ASSERT_NEAR(shown.At(x, y) >> shift & 0xff, wanted >> shift & 0xff, 3) << x << "," << y;
+        }
+      }
+    }
+  }
+
   SDL_Window* window_;
   std::optional<Presenter> presenter_;
   Texture half_red_{{40, 40}, [] { return Bitmap::Filled(40, 40, 0x80800000); }};
@@ -45,19 +60,24 @@ TEST_F(PresenterTest, ShowsWhatTheRasteriserDoesInsideALetterbox) {
   list.AddQuad({&half_red_, Blend::Additive}, {}, list.Canvas(), kWholePicture, kWhite);
   const Bitmap expected = Rasterize(list);
   presenter_->Show();
-
-  Bitmap shown = Bitmap::Filled(kWidth, kHeight, 0);
-  SDL_RenderReadPixels(presenter_->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(),
-                       kWidth * 4);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const Pixel wanted = x < kBar || x >= kWidth - kBar ? 0 : expected.At(x - kBar, y);
-      for (const int shift : {0, 8, 16}) {
-        ASSERT_NEAR(shown.At(x, y) >> shift & 0xff, wanted >> shift & 0xff, 3) << x << "," << y;
-      }
-    }
-  }
+  ExpectShows(expected);
   EXPECT_EQ(presenter_->ToCanvas({kBar, 0}), Vec2(-10, 10));
+}
+
+// A picture moves over the same table, under a part that stays; then a change too large to draw by parts.
+TEST_F(PresenterTest, DrawingOnlyWhatChangedShowsTheWholeFrame) {
+  presenter_.emplace(window_, Vec2(20, 20), Presenter::Frames::kChanges);
+  for (const float x : {-6.0f, -3.0f, 0.0f, 9.0f}) {
+    DrawList& list = Fill({0, 0.5f, 1});
+    list.AddQuad({&half_red_}, {}, Rect::Around({x, 2}, {6, 6}), kWholePicture, kWhite);
+    list.AddQuad({}, {}, Rect::Around({-1, 3}, {3, 3}), kWholePicture, kWhite.WithAlpha(0.5f));
+    const Bitmap expected = Rasterize(list);
+    ASSERT_TRUE(presenter_->Show());
+    ExpectShows(expected);
+  }
+  const Bitmap expected = Rasterize(Fill({1, 0.5f, 0}));
+  presenter_->Show();
+  ExpectShows(expected);
 }
 
 TEST_F(PresenterTest, DoesNotDrawTheSameFrameTwiceUnlessUncovered) {
