@@ -15,10 +15,11 @@ int ShelfHeightFor(int height) { return (height + kShelfStep - 1) / kShelfStep *
 Bitmap Framed(const Bitmap& picture, int border) {
   Bitmap framed = Bitmap::Filled(picture.width + 2 * border, picture.height + 2 * border, 0);
   for (int y = 0; y < framed.height; ++y) {
-    const int from_y = std::clamp(y - border, 0, picture.height - 1);
-    for (int x = 0; x < framed.width; ++x) {
-      framed.pixels[y * framed.width + x] = picture.At(std::clamp(x - border, 0, picture.width - 1), from_y);
-    }
+    const Pixel* from = &picture.pixels[std::clamp(y - border, 0, picture.height - 1) * picture.width];
+    Pixel* to = &framed.pixels[y * framed.width];
+    std::fill_n(to, border, from[0]);
+    std::copy_n(from, picture.width, to + border);
+    std::fill_n(to + border + picture.width, border, from[picture.width - 1]);
   }
   return framed;
 }
