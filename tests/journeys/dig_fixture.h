@@ -12,6 +12,8 @@ class DigJourney : public Journey {
  protected:
   static constexpr char kBoard[] = "ActivityTreasureDiggingLayer";
   static constexpr double kDay = 24 * 3600;
+  static constexpr int kLevelGold[] = {100, 150, 200, 250, 0, 300, 0, 400, 500, 0};
+  static constexpr int kLevelWands[] = {0, 0, 0, 0, 1, 0, 1, 0, 0, 2};
 
   static ActivityTreasureDigMananger& Dig() { return ActivityTreasureDigMananger::Inst(); }
   static ActivityTreasureDiggingData& Record() { return *Dig().m_pActivityData; }

@@ -13,9 +13,6 @@ namespace {
 using testing::Contains;
 using enum TreasureDigGuideStep;
 
-constexpr int kLevelGold[] = {100, 150, 200, 250, 0, 300, 0, 400, 500, 0};
-constexpr int kLevelWands[] = {0, 0, 0, 0, 1, 0, 1, 0, 0, 2};
-
 using TreasureDig = DigJourney;
 
 TEST_F(TreasureDig, TheTutorialLeadsIntoTenLevelsThatEachPayOnceAndEndOnTheFinishedScreen) {

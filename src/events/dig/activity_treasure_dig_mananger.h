@@ -46,6 +46,7 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   // Levels.
   static int GetAllLevelCount() { return treasure_cfg::kLevelCount; }
   int GetCurLevel() const { return m_pActivityData ? m_pActivityData->m_nCurLevel : 0; }
+  bool IsLastLevel() const { return GetCurLevel() == GetAllLevelCount() - 1; }
   const TreasureCfgInfo& GetLevelCfg() const;
   TreasureGridPos GetChessGrid() const { return {GetLevelCfg().m_nGridX, GetLevelCfg().m_nGridY}; }
   bool HasBoard() const { return m_pActivityData && m_pActivityData->HasBoardOf(GetChessGrid()); }

@@ -73,14 +73,22 @@ void ActivityTreasureDiggingLayer::OnShow() {
   InitTargetInfo();
   RefreshGuide();
   countdown_ = Every(*this, /*first_delay=*/0, 1, [this] { RefreshCDTime(); });
-  // What was dug out just before the screen last closed is taken now; a level done by then pays or moves on.
+  // What was dug out just before the screen last closed is taken now; a level done by then takes no more
+  // digs, and pays or moves on.
+  const bool is_done = m_pMananger->IsLevelComplete();
+  if (is_done) {
+    m_bLock = true;
+    m_pMananger->SetIsClickChessItem(true);
+  }
   if (std::ranges::any_of(m_pAllTreasureDigChessTarget, [this](const auto& picture) {
         return m_pMananger->IsTreasureUncovered(picture->Data());
       })) {
-    After(*this, kOwedRewardDelay, [this] { CheckAllTreasureData(); });
-  } else if (m_pMananger->IsLevelComplete()) {
-    m_bLock = true;
-    m_pMananger->SetIsClickChessItem(true);
+    ++running_;
+    After(*this, kOwedRewardDelay, [this] {
+      CheckAllTreasureData();
+      EndWork();
+    });
+  } else if (is_done) {
     After(*this, kOwedRewardDelay, [this] {
       if (m_pMananger->IsLevelRewardPaid()) return RefreshTreasureLevelUp();
       PayLevelReward();
@@ -200,9 +208,13 @@ void ActivityTreasureDiggingLayer::RefreshGuide() {
 
 void ActivityTreasureDiggingLayer::OnClickItem(Vec2) {
   RefreshProp();
+  ++running_;
   After(*this, kCheckDelay, [this] {
     CheckAllTreasureData();
-    After(*this, kGuideDelay - kCheckDelay, [this] { RefreshGuide(); });
+    After(*this, kGuideDelay - kCheckDelay, [this] {
+      RefreshGuide();
+      EndWork();
+    });
   });
 }
 

@@ -80,7 +80,7 @@ class ActivityTreasureDiggingLayer : public VHLayer {
   void CollectCoin(ActivityTreasureDigChessTargetItem& coin);
   void CollectPicture(ActivityTreasureDigChessTargetItem& picture);
   void OnPictureArrived(ActivityTreasureDigChessTargetItem& picture);
-  void AfterCollection();
+  void EndWork();
   Tween ShakeAndGrow(Node& item);
   float PlayClosing();
   void PayLevelReward();
@@ -98,5 +98,7 @@ class ActivityTreasureDiggingLayer : public VHLayer {
   RewardData m_pLevelRewardData;
   Tween m_pSeqFly;
   Timer countdown_;
-  bool is_collecting_ = false;
+  // What of this level still runs: a dig's check, a treasure on its way, the pause after it lands. The
+  // level's reward waits until all of it is over, and so the level-up does.
+  int running_ = 0;
 };

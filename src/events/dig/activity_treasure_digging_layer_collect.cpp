@@ -27,9 +27,11 @@ void PlaySound(const char* path) { AudioManager::Instance().PlaySound(path); }
 
 }  // namespace
 
+// Takes the first treasure that is out; each runs on its own until it has landed.
 void ActivityTreasureDiggingLayer::CheckAllTreasureData() {
   for (const auto& item : m_pAllTreasureDigChessTarget) {
     if (!item || !item->IsCollectComplete()) continue;
+    ++running_;
     if (item->Data().IsCoin()) return CollectCoin(*item);
     return CollectPicture(*item);
   }
@@ -66,6 +68,7 @@ void ActivityTreasureDiggingLayer::CollectCoin(ActivityTreasureDigChessTargetIte
       .Then([this] {
         m_pGoldEffect->SetActive(false);
         CheckAllTreasureData();
+        EndWork();
       });
 }
 
@@ -98,17 +101,19 @@ void ActivityTreasureDiggingLayer::OnPictureArrived(ActivityTreasureDigChessTarg
     entry->second->ShowGain();
     entry->second->Refresh();
   }
-  AfterCollection();
+  // The last level's closing follows at once when this was the last to land.
+  const bool is_closing = m_pMananger->IsLevelComplete() && m_pMananger->IsLastLevel();
+  After(*this, is_closing ? 0 : kAfterCollection, [this] {
+    CheckAllTreasureData();
+    EndWork();
+  });
 }
 
-void ActivityTreasureDiggingLayer::AfterCollection() {
-  const bool is_done = m_pMananger->IsLevelComplete();
-  const bool is_last = m_pMananger->GetCurLevel() == ActivityTreasureDigMananger::GetAllLevelCount() - 1;
-  const float closing = is_done && is_last ? PlayClosing() : 0;
-  After(*this, closing + kAfterCollection, [this] {
-    if (m_pMananger->IsLevelComplete()) return PayLevelReward();
-    CheckAllTreasureData();
-  });
+// The last of the level's work to end pays its reward, once every picture is out.
+void ActivityTreasureDiggingLayer::EndWork() {
+  if (--running_ > 0 || !m_pMananger->IsLevelComplete() || m_pMananger->IsLevelRewardPaid()) return;
+  if (!m_pMananger->IsLastLevel()) return PayLevelReward();
+  After(*this, PlayClosing() + kAfterCollection, [this] { PayLevelReward(); });
 }
 
 // The last level: the stones left crumble, the panels go, the board sinks and the closing words come up.
@@ -131,7 +136,7 @@ void ActivityTreasureDiggingLayer::PayLevelReward() {
   if (!m_pMananger->IsMarkedOpen()) return;
   m_bLock = true;
   m_pMananger->SetIsClickChessItem(true);
-  if (m_pMananger->IsLevelRewardPaid()) return RefreshTreasureLevelUp();
+  if (m_pMananger->IsLevelRewardPaid()) return;
   m_pMananger->MarkLevelRewardPaid();
   RewardManager& rewards = RewardManager::Inst();
   rewards.ObtainsRewards({m_pLevelRewardData}, ERewardType::Normal, ERewardSource::TreasureDig);
@@ -143,6 +148,8 @@ void ActivityTreasureDiggingLayer::RefreshTreasureLevelUp() {
   if (!m_pMananger->IsMarkedOpen() || !m_pMananger->IsLevelComplete() || !m_pMananger->IsLevelRewardPaid())
     return;
   m_bLock = false;
+  // Nothing of the old level's pictures may read the next level's treasures.
+  m_pAllTreasureDigChessTarget.clear();
   m_pMananger->LevelUp();
   if (m_pMananger->GetCurLevel() >= ActivityTreasureDigMananger::GetAllLevelCount()) {
     countdown_.Cancel();

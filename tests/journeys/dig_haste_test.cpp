@@ -1,0 +1,141 @@
+// Players of the dig who do not wait for a treasure to land before they go on.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/step.h"
+#include "journeys/dig_fixture.h"
+
+namespace {
+
+constexpr char kReward[] = "CommonRewardLayer";
+constexpr char kFinished[] = "ActivityFinishTreasureDiggingLayer";
+constexpr int kCoinGold = 3;
+
+// One input: after that many seconds, the last cell of a picture, a coin, or the back key.
+struct Input {
+  enum Kind { kPicture, kCoin, kBack } kind;
+  int which = 0;
+  double after = 0;
+};
+
+struct Road {
+  const char* name;
+  int level;
+  int pictures_left;  // each with its last cell still covered
+  std::vector<Input> inputs;
+};
+
+class DigHaste : public DigJourney {
+ protected:
+  // Every picture of the level is out but the last `left`, which wait for their last cell.
+  static Action NearlyDug(int level, int left) {
+    return [=] {
+      Digging(40, level)();
+      std::vector<TreasureData>& treasures = Dig().GetAllGridTarget();
+      int pictures = static_cast<int>(std::ranges::count_if(treasures, std::not_fn(&TreasureData::IsCoin)));
+      for (TreasureData& treasure : treasures) {
+        if (treasure.IsCoin()) continue;
+        const bool is_left = pictures-- <= left;
+        for (const TreasureGridPos cell : treasure.m_pAllGridIndex) {
+          if (!is_left || cell != treasure.m_pAllGridIndex.back()) Dig().OpenGrid(cell.x, cell.y);
+        }
+        treasure.m_bIsCollectComplete = !is_left;
+      }
+      Dig().ResetAllTargetInfo();
+    };
+  }
+
+  static std::vector<TreasureGridPos> LastCells(bool coins) {
+    std::vector<TreasureGridPos> cells;
+    for (const TreasureData& treasure : Dig().GetAllGridTarget()) {
+      const TreasureGridPos last = treasure.m_pAllGridIndex.back();
+      if (treasure.IsCoin() == coins && !Dig().GetGridOpenState(last.x, last.y)) cells.push_back(last);
+    }
+    return cells;
+  }
+
+  // Lets time pass, and sees that the level never moves on under its own reward screen.
+  void WaitWatching(double seconds, int level) {
+    for (int frame = 0; frame < seconds * kStepsPerSecond; ++frame) {
+      Step();
+      if (!IsShowing(kReward) || is_overrun_) continue;
+      is_overrun_ = Dig().GetCurLevel() != level || !IsShowing(kBoard) || IsShowing(kFinished);
+      EXPECT_FALSE(is_overrun_) << "the level moved on under its reward screen";
+    }
+  }
+
+  // Gives each input at its time, and tells how many coins were dug.
+  int Give(const Road& road) {
+    const std::vector<TreasureGridPos> pictures = LastCells(false), coins = LastCells(true);
+    int dug_coins = 0;
+    for (const Input& input : road.inputs) {
+      WaitWatching(input.after, road.level);
+      if (input.kind == Input::kBack) {
+        Back();
+        continue;
+      }
+      const int hammers = Dig().GetPropNum();
+      Tap(Cell((input.kind == Input::kCoin ? coins : pictures).at(input.which)));
+      if (input.kind == Input::kCoin) dug_coins += Dig().GetPropNum() < hammers;
+    }
+    return dug_coins;
+  }
+
+  // Plays on as a player would until the level has moved on: takes the reward, opens the board again.
+  void PlayOn(int level) {
+    const bool is_last = level == ActivityTreasureDigMananger::GetAllLevelCount() - 1;
+    for (int tries = 0; tries < 20; ++tries) {
+      WaitWatching(1, level);
+      if (is_last ? IsShowing(kFinished) : Dig().GetCurLevel() > level && !Dig().GetIsClickChessItem())
+        return;
+      if (IsShowing(kReward)) {
+        WaitWatching(3, level);  // a player who takes in the reward first
+        CollectReward();
+      } else if (!IsShowing(kBoard)) {
+        OpenBoard();
+      }
+    }
+    FAIL() << "the level never moved on";
+  }
+
+  bool is_overrun_ = false;
+};
+
+// The levels 3, 5, 7 and 9 of the player hide more treasures than the next level has.
+const Road kRoads[] = {
+    {"a coin just after the last picture, and the back key on the reward screen",
+     2,
+     1,
+     {{Input::kPicture, 0}, {Input::kCoin, 0, 0.6}, {Input::kBack, 0, 3.6}}},
+    {"two pictures and two coins in a steady rhythm",
+     2,
+     2,
+     {{Input::kCoin, 0}, {Input::kPicture, 0, 0.9}, {Input::kCoin, 1, 0.9}, {Input::kPicture, 1, 0.9}}},
+    {"two pictures, and the back key as the reward screen comes",
+     4,
+     2,
+     {{Input::kPicture, 0}, {Input::kPicture, 1, 0.8}, {Input::kBack, 0, 2.7}}},
+    {"two pictures close together", 0, 2, {{Input::kPicture, 0}, {Input::kPicture, 1, 0.8}}},
+    {"the last level's two pictures close together", 9, 2, {{Input::kPicture, 0}, {Input::kPicture, 1, 0.8}}},
+};
+
+TEST_F(DigHaste, InputsThatOvertakeALandingTreasureLoseNothingOfTheLevel) {
+  for (const Road& road : kRoads) {
+    SCOPED_TRACE(road.name);
+    StartAtHome(NearlyDug(road.level, road.pictures_left));
+    OpenBoard();
+    const int gold = Gold(), wands = Player().GetMagicNum();
+    const int coins = Give(road);
+    PlayOn(road.level);
+    EXPECT_EQ(Gold() - gold, kLevelGold[road.level] + kCoinGold * coins);
+    EXPECT_EQ(Player().GetMagicNum() - wands, kLevelWands[road.level]);
+    EXPECT_EQ(Dig().GetCurLevel(), road.level + 1);
+    Stop();
+    is_overrun_ = false;
+  }
+}
+
+}  // namespace
