@@ -71,10 +71,12 @@ void ActivityVayrenMainLayer::OnShow() {
   }
 }
 
-// Every way of closing passes here. A travel draw type that stayed would have the home screen reopen the map.
+// Every way of closing passes here. A travel draw type that stayed would have the home screen reopen the map,
+// and a finished series that stayed would keep its button at home and hold back the next one.
 void ActivityVayrenMainLayer::PlayHideAnimation() {
   VHLayer::PlayHideAnimation();
   if (!Series().IsStartingHand()) UserData::Instance().ResetDrawType();
+  if (Series().IsCompleteAllLevels()) Series().CloseActivity();
 }
 
 void ActivityVayrenMainLayer::OnHideLayer() {
@@ -117,9 +119,7 @@ void ActivityVayrenMainLayer::PlayUnlockAnim() {
 }
 
 void ActivityVayrenMainLayer::OnClickCloseBtn() {
-  if (std::exchange(m_bLock, true)) return;
-  LayerDismiss();
-  if (Series().IsCompleteAllLevels()) Series().CloseActivity();
+  if (!std::exchange(m_bLock, true)) LayerDismiss();
 }
 
 void ActivityVayrenMainLayer::OnActivityClosed() {

@@ -48,8 +48,9 @@ class ActivityVayrenManager : public Singleton<ActivityVayrenManager> {
   static const TravelLevelData& GetLastTravelData();
   void GMSetLevelIndex(int levelIndex);
 
-  // What the map presents, which lags behind a win until the unlock animation has played.
-  void SetCurShowLevelIndex() { nCurShowLevelIndex = GetCurLevelIndex(); }
+  // What the map presents, which lags behind a win until the unlock animation has played. Once the last
+  // level is won it is past the last station, as after a restart, so that the map shows every station won.
+  void SetCurShowLevelIndex() { nCurShowLevelIndex = pActivityData ? pActivityData->m_nCurLevelIndex : 0; }
   void ResetCurShowLevelIndex() { nCurShowLevelIndex = 0; }
   bool IsNeedPlayUnlockAnim() const;
   ELockState GetLockStateByIndex(int index) const;

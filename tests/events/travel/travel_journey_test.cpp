@@ -1,12 +1,14 @@
 #include <set>
 
 #include "drive/table.h"
+#include "engine/motion/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "events/travel/activity_new_vayren_layer.h"
 #include "events/travel/activity_vayren_main_layer.h"
 #include "events/travel/vayren_level_item.h"
+#include "frame/events/event_manager.h"
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
 #include "game/rules/game_data.h"
@@ -64,6 +66,17 @@ class TravelJourney : public Journey {
       Back();
       Wait(0.5);
     }
+  }
+  // Also as the pool makes it anew.
+  void ExpectLastStationWon() {
+    for (const float scrolled : {1.0f, 0.0f, 1.0f}) {
+      Map().m_pLevelScrollView->SetNormalizedPosition(scrolled);
+      Wait(0.5);
+    }
+    const VayrenLevelItem& last = *Map().pAllVayrenLevelItems.at(TravelLevelCfg::kLevelCount - 1);
+    EXPECT_TRUE(last.m_pCompletedObj->GetNode().IsVisible());
+    EXPECT_FALSE(last.m_pAnimSpine->GetNode().IsVisible());
+    EXPECT_FALSE(Series().IsNeedPlayUnlockAnim());
   }
   void ExpectToRestAtHome() {
     WaitForGone(kMap);
@@ -140,7 +153,13 @@ TEST_F(TravelJourney, AWinIsPaidThoughTheSeriesEndsBeforeTheMapShowsIt) {
   EXPECT_EQ(Player().GetMagicNum(), wands + 1);
 }
 
-TEST_F(TravelJourney, TheLastLevelPaysItsBackgroundOnceAndEndsTheSeries) {
+// Both ways out of a finished map end its series, and the next one can come.
+class FinishedMap : public TravelJourney, public testing::WithParamInterface<bool> {
+ protected:
+  void LeaveMap() { GetParam() ? Back() : Tap(kMap + "/m_pClose"); }
+};
+
+TEST_P(FinishedMap, TheLastLevelPaysItsBackgroundOnceAndLeavingEndsTheSeries) {
   StartOnMap(80);
   Tap(kMap + "/Level82");
   WaitFor("ThemeLayer");
@@ -157,15 +176,22 @@ TEST_F(TravelJourney, TheLastLevelPaysItsBackgroundOnceAndEndsTheSeries) {
   CollectReward();
   EXPECT_TRUE(Owns(2005));
   EXPECT_EQ(TextOf(kMap + "/m_pStartLevelBtn"), "Completed");
+  Wait(3);
+  ExpectLastStationWon();
 
-  Back();
-  ExpectToRestAtHome();
-  OpenMap();
-  EXPECT_FALSE(IsShowing("CommonRewardLayer"));
-  Tap(kMap + "/m_pClose");
+  LeaveMap();
   ExpectToRestAtHome();
   EXPECT_FALSE(IsShowing("HomeLayer/m_pActivityVayrenBtn"));
+  EXPECT_FALSE(Series().pActivityData->m_bIsActivityOpen);
+  EXPECT_EQ(Series().GetCurRewardRound(), 1);
+
+  ++Player().m_pSolitaireMainData->m_nWinCard1Num;
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);
+  PassOnTo(kAnnouncement);
+  EXPECT_EQ(AnnouncedReward(), "bg_America");
 }
+
+INSTANTIATE_TEST_SUITE_P(ByBackKeyOrCloseButton, FinishedMap, testing::Bool());
 
 TEST_F(TravelJourney, TheMapClosesAfterSevenDaysAndTheNextSeriesOffersTheNextReward) {
   StartOnMap(0);
