@@ -43,6 +43,12 @@ bool IsTravelReward(const RewardData& reward) {
   return reward.m_nNum > 0 && (reward.m_ePropId == EPropID::Gold || reward.m_ePropId == EPropID::MagicStick);
 }
 
+void KeepTravelRewards(std::string& text) {
+  RewardList rewards = ParseRewards(text);
+  std::erase_if(rewards, [](const RewardData& reward) { return !IsTravelReward(reward); });
+  text = FormatRewards(rewards);
+}
+
 }  // namespace
 
 bool ActivityVayrenMainData::IsOpen() {
@@ -63,6 +69,7 @@ void ActivityVayrenMainData::StartNewActivity() {
   m_pEndTime = m_pStartTime.AddDays(VHConstData::ActivityVayrenDuration);
   m_bIsCompleteAllLevel = false;
   m_bIsActivityOpen = true;
+  m_pFinalRewards.clear();
   TravelLevelCfg::Inst().ResetTravelLevelData();
   ActivityVayrenManager::Inst().ResetCurShowLevelIndex();
 }
@@ -127,8 +134,7 @@ bool ActivityVayrenMainData::Repair() {
   RepairRange(m_nCurRewardIndex, 0, kRewardRounds - 1, 0);
   RepairCounters(m_nNeedCardLevel);
   std::erase_if(m_pAllRewardIds, [](int id) { return !IsDestination(id); });
-  RewardList unpaid = ParseRewards(m_pUnpaidRewards);
-  std::erase_if(unpaid, [](const RewardData& reward) { return !IsTravelReward(reward); });
-  m_pUnpaidRewards = FormatRewards(unpaid);
+  KeepTravelRewards(m_pUnpaidRewards);
+  KeepTravelRewards(m_pFinalRewards);
   return true;
 }

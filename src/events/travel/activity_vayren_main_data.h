@@ -33,10 +33,13 @@ struct ActivityVayrenMainData : ActivityDataBase {
   bool m_bIsAddSpecialFestivalCfg = false;
   // Won, but not yet handed to the reward screen, in the form of ParseRewards. It outlasts the series.
   std::string m_pUnpaidRewards;
+  // What the last level pays, worked out once a series, so that the prize and the scenery that go with it
+  // stay the same over restarts, also once the prize is won. Empty until the level table is first built.
+  std::string m_pFinalRewards;
 
   RECORD_FIELDS(m_pStartTime, m_pEndTime, m_pLevelIds, m_nCurLevelIndex, m_nCurRewardIndex, m_bIsActivityOpen,
                 m_nNeedCardLevel, m_bHasFirstShow, m_bIsCompleteAllLevel, m_pAllRewardIds,
-                m_bIsAddSpecialFestivalCfg, m_pUnpaidRewards)
+                m_bIsAddSpecialFestivalCfg, m_pUnpaidRewards, m_pFinalRewards)
   bool Repair();
 
  private:

@@ -100,6 +100,14 @@ std::vector<int> ActivityVayrenManager::GetAllRewardThemeList() const {
   return pActivityData ? pActivityData->m_pAllRewardIds : std::vector<int>();
 }
 
+RewardList ActivityVayrenManager::GetFinalReward() const {
+  return pActivityData ? ParseRewards(pActivityData->m_pFinalRewards) : RewardList();
+}
+
+void ActivityVayrenManager::SetFinalReward(const RewardList& rewards) {
+  if (pActivityData) pActivityData->m_pFinalRewards = FormatRewards(rewards);
+}
+
 void ActivityVayrenManager::AddSpecialFestivalCfg() {
   if (pActivityData) pActivityData->AddSpecialFestivalCfg();
 }

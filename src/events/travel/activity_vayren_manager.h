@@ -60,6 +60,9 @@ class ActivityVayrenManager : public Singleton<ActivityVayrenManager> {
   void ShowUnpaidRewards();
   int GetCurRewardRound() const { return pActivityData ? pActivityData->m_nCurRewardIndex : 0; }
   std::vector<int> GetAllRewardThemeList() const;
+  // The last level's prize as the series keeps it: empty until it is first worked out.
+  RewardList GetFinalReward() const;
+  void SetFinalReward(const RewardList& rewards);
   bool IsAddSpecialFestivalCfg() const { return pActivityData && pActivityData->IsAddSpecialFestivalCfg(); }
   void AddSpecialFestivalCfg();
 

@@ -62,16 +62,26 @@ TravelLevelData TravelLevelCfg::GetTravelLevelDataFromStr(std::string_view strCf
 TravelLevelData TravelLevelCfg::GetLastTravelLevelDataFromStrNew(std::string_view strCfg) {
   TravelLevelData level = GetTravelLevelDataFromStr(strCfg);
   CheckAllReward();
+  ActivityVayrenManager& series = ActivityVayrenManager::Inst();
+  level.m_pAllRewards = series.GetFinalReward();
+  if (level.m_pAllRewards.empty()) {
+    level.m_pAllRewards = FindFinalReward();
+    series.SetFinalReward(level.m_pAllRewards);
+  }
+  return level;
+}
+
+// The first background on offer that the player lacks, from the reward round on.
+RewardList TravelLevelCfg::FindFinalReward() {
   const ActivityVayrenManager& series = ActivityVayrenManager::Inst();
   const std::vector<int> offered = series.GetAllRewardThemeList();
   for (size_t step = 0; step < offered.size(); ++step) {
     const int id = offered[(series.GetCurRewardRound() + step) % offered.size()];
-    if (ThemeLayerManager::Inst().CheckThemeItemIsUnlockedByTypeAndId(EThemeType::GameBG, id)) continue;
-    level.m_pAllRewards = {{EPropID::SkinGameBg, id}};
-    return level;
+    if (!ThemeLayerManager::Inst().CheckThemeItemIsUnlockedByTypeAndId(EThemeType::GameBG, id)) {
+      return {{EPropID::SkinGameBg, id}};
+    }
   }
-  level.m_pAllRewards = ParseRewards(normalReward1);
-  return level;
+  return ParseRewards(normalReward1);
 }
 
 void TravelLevelCfg::CheckAllReward() {

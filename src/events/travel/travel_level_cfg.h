@@ -30,7 +30,8 @@ class TravelLevelCfg : public Singleton<TravelLevelCfg> {
 
   TravelLevelCfg() { ResetTravelLevelData(); }
 
-  // Only the last level's reward can change: it is the next background that the player lacks.
+  // Only the last level's reward can change: the next background that the player lacks, worked out when its
+  // series starts and kept by the series from then on.
   void ResetTravelLevelData();
 
   std::vector<TravelLevelData> m_pTravelLevelDataList;
@@ -38,5 +39,6 @@ class TravelLevelCfg : public Singleton<TravelLevelCfg> {
  private:
   static TravelLevelData GetTravelLevelDataFromStr(std::string_view strCfg);
   static TravelLevelData GetLastTravelLevelDataFromStrNew(std::string_view strCfg);
+  static RewardList FindFinalReward();
   static void CheckAllReward();
 };

@@ -193,6 +193,24 @@ TEST_P(FinishedMap, TheLastLevelPaysItsBackgroundOnceAndLeavingEndsTheSeries) {
 
 INSTANTIATE_TEST_SUITE_P(ByBackKeyOrCloseButton, FinishedMap, testing::Bool());
 
+TEST_F(TravelJourney, AFinishedSeriesKeepsItsPrizeAndSceneryOverARestart) {
+  StartOnMap(81);
+  WinLevel();
+  LeaveGameOver();
+  CollectReward();
+  ASSERT_TRUE(Owns(2005));
+  Restart(Ending::kCrash);
+  WaitAtHome();
+  OpenMap();
+  EXPECT_EQ(Series().GetLastTravelData().Background(), EThemeGameBG::ThemeGameBG_2005);
+  EXPECT_EQ(Map().m_pContentBg1->GetSprite().Name(), "beijing2(2)");
+  EXPECT_EQ(Map().pAllVayrenLevelItems.at(81)->m_pHardRewardIcon->GetSprite().Name(), "bg_Christmas");
+  ExpectLastStationWon();
+  Back();
+  ExpectToRestAtHome();
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pActivityVayrenBtn"));
+}
+
 TEST_F(TravelJourney, TheMapClosesAfterSevenDaysAndTheNextSeriesOffersTheNextReward) {
   StartOnMap(0);
   WinLevel();

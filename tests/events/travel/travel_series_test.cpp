@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "engine/scene/node.h"
@@ -91,6 +93,26 @@ TEST_F(TravelSeries, TheFinalRewardIsTheNextBackgroundThatThePlayerLacks) {
   Own(2005);
   EXPECT_EQ(next_series(), "1,500|2,1");
   EXPECT_EQ(Series().GetCurRewardRound(), 0);
+}
+
+TEST_F(TravelSeries, ASeriesSavedBeforeItKeptItsFinalRewardWorksItOutOnceAndKeepsIt) {
+  std::string deals;
+  for (int index = 0; index < kLevels; ++index) deals += fmt::format("{}{}", index ? "," : "", 30001 + index);
+  PutJson(VHSaveDataType::ActivityVayrenData,
+          fmt::format(R"({{"m_pLevelIds":[{}],"m_nCurLevelIndex":81,"m_bIsActivityOpen":true,
+                          "m_bHasFirstShow":true,"m_pAllRewardIds":[2005,2001,2002,2003],
+                          "m_bIsAddSpecialFestivalCfg":true}})",
+                      deals));
+  Series().Initialize();
+  TravelLevelCfg::Inst().ResetTravelLevelData();
+  EXPECT_EQ(FormatRewards(FinalReward()), "3,2005");
+
+  Own(2005);  // as the last level pays it
+  Series().SaveData();
+  Series().Initialize();
+  TravelLevelCfg::Inst().ResetTravelLevelData();
+  EXPECT_EQ(FormatRewards(FinalReward()), "3,2005");
+  EXPECT_EQ(Series().GetCurLevelIndex(), 81);
 }
 
 TEST_F(TravelSeries, ALateAnnouncementRestartsOnlyASeriesWithoutAWin) {
