@@ -43,6 +43,22 @@ GALLERY_SCENE(travel_map_last_locked) {
 }
 GALLERY_SCENE(travel_map_completed) { OpenMap(stage, 4, TravelLevelCfg::kLevelCount); }
 
+// The last level was won: the map pays its background, and then shows every station won.
+GALLERY_SCENE(travel_map_won) {
+  stage.StartBare();
+  PrepareSeries(0);
+  ActivityVayrenManager& travel = ActivityVayrenManager::Inst();
+  travel.SetFirstShowed();
+  travel.GMSetLevelIndex(TravelLevelCfg::kLevelCount - 1);
+  travel.CompleteLevel();
+  stage.Open(ELayerName::ActivityVayrenMainLayer);
+  stage.Wait(1);
+  stage.Snap("paying");
+  stage.Tap("CommonRewardLayer/m_pGetBtn");
+  stage.Wait(4);
+  stage.Snap("completed");
+}
+
 // No list that the game builds offers this background, but a saved one may.
 GALLERY_SCENE(travel_map_haunted) {
   stage.StartBare();
