@@ -17,7 +17,10 @@ void ActivityPinataGiftLayer::RegisterEvents() {
   OnTap(m_pCloseBtn, &ActivityPinataGiftLayer::OnClickCloseBtn);
 }
 
-void ActivityPinataGiftLayer::OnShow() { m_pStickCount->SetNumber(PinataGiftStickNum); }
+// Near the end of the track the pack holds only what still fits.
+void ActivityPinataGiftLayer::OnShow() {
+  m_pStickCount->SetNumber(ActivityPinataManager::Inst().GetGiftStickNum());
+}
 
 void ActivityPinataGiftLayer::OnClickBuyBtn() {
   GooglePayManager::Inst().PayNew(
@@ -26,8 +29,8 @@ void ActivityPinataGiftLayer::OnClickBuyBtn() {
 
 void ActivityPinataGiftLayer::OnPaySuccess() {
   Log::Info("支付成功！");
-  ActivityPinataManager::Inst().BuyPinataStick(PinataGiftStickNum);
-  RewardManager::Inst().Pay({{EPropID::PinataStick, PinataGiftStickNum}}, ERewardType::Buy);
+  const int added = ActivityPinataManager::Inst().BuyPinataStick(PinataGiftStickNum);
+  RewardManager::Inst().Pay({{EPropID::PinataStick, added}}, ERewardType::Buy);
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
   LayerDismiss();
 }

@@ -34,7 +34,7 @@ void ActivityPinataIcon::RefreshRedDot() {
 
 void ActivityPinataIcon::PlayCompleteAnim() {
   if (gain_.IsActive()) return;
-  m_pGetPropNum->SetText("+" + std::to_string(ActivityPinataManager::SticksOfThisHand()));
+  m_pGetPropNum->SetText("+" + std::to_string(ActivityPinataManager::Inst().m_nGetPropNum));
   gain_ = kit::PlayGain(*this, *m_pGetProp, *m_pGetEffect,
                         [] { ActivityPinataManager::Inst().ResetShowGetPropAni(); });
 }

@@ -1,5 +1,7 @@
 #include "events/pinata/activity_pinata_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/events/event_manager.h"
@@ -79,28 +81,35 @@ int ActivityPinataManager::SticksOfThisHand() {
 void ActivityPinataManager::CompleteLevel() {
   if (m_pActivityData) {
     if (DateTime::Now() > m_pActivityData->m_pEndTime || GetPropNum() >= GetMaxPropNum()) return;
-    AddSticks(SticksOfThisHand());
+    m_nGetPropNum += AddSticks(SticksOfThisHand());
     m_bIsShowGetProp = true;
     EventManager::Dispatch(VHEventType::OnActivityPinataPropChange);
   }
   ActivityLoopManager::Inst().SaveData();
 }
 
-void ActivityPinataManager::BuyPinataStick(int num) {
-  if (!m_pActivityData) return;
-  AddSticks(num);
+int ActivityPinataManager::BuyPinataStick(int num) {
+  if (!m_pActivityData) return 0;
+  const int added = AddSticks(num);
   m_pActivityData->BuyGift();
   ActivityLoopManager::Inst().SaveData();
   EventManager::Dispatch(VHEventType::OnActivityPinataPropChange);
+  return added;
+}
+
+int ActivityPinataManager::GetGiftStickNum() const {
+  return m_pActivityData ? std::min(VHConstData::PinataGiftStickNum, GetMaxPropNum() - GetPropNum()) : 0;
 }
 
 void ActivityPinataManager::GMAddProp(int count) {
   if (m_pActivityData) AddSticks(count);
 }
 
-void ActivityPinataManager::AddSticks(int count) {
+int ActivityPinataManager::AddSticks(int count) {
+  const int before = GetPropNum();
   m_pActivityData->AddPinataStick(count);
   RefreshTargetIndex();
+  return GetPropNum() - before;
 }
 
 void ActivityPinataManager::RefreshTargetIndex() {

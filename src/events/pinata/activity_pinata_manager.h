@@ -40,9 +40,9 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
   std::string GetCDTimeStr();
   void LoopActivitySetNextOpenCardLevel(int cardLevel) override;
 
-  static int SticksOfThisHand();
   void CompleteLevel();
-  void BuyPinataStick(int num);
+  // Gives the sticks that were added, which the track's end may cut short.
+  int BuyPinataStick(int num);
   void GMAddProp(int count);
   void BreakPinata();
 
@@ -55,7 +55,11 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
   int GetNextPinataNeedStick() const;
   bool IsCanHitPinata() const { return GetCurBreakTime() < GetCurTargetIndex(); }
   bool HasFinishedPinata() const { return GetCurBreakTime() >= kPinataCount; }
-  bool IsCanBuyGift() const { return m_pActivityData && m_pActivityData->IsCanBuyGift(); }
+  // Once an event, and only while the track has room for some of the pack.
+  bool IsCanBuyGift() const {
+    return m_pActivityData && m_pActivityData->IsCanBuyGift() && GetGiftStickNum() > 0;
+  }
+  int GetGiftStickNum() const;  // what the pack would add now
 
   // What pops up by itself, once an event: the party pack, the screen and its help.
   bool IsShowGift() const { return m_pActivityData && m_pActivityData->m_bIsShowGift; }
@@ -65,17 +69,22 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
   bool IsHasShowHelp() const { return m_pActivityData && m_pActivityData->m_bIsShowHelp; }
   void SetHelpShow();
 
-  void ResetShowGetPropAni() { m_bIsShowGetProp = false; }
+  void ResetShowGetPropAni() {
+    m_bIsShowGetProp = false;
+    m_nGetPropNum = 0;
+  }
 
   std::unique_ptr<ActivityPinataData> m_pActivityData;  // null until Initialize
   bool m_bIsShowGetProp = false;                        // the home icon has a gain to show
-  Vec2 m_pPinataIconPos;                                // where, in the world, bought sticks fly to
-  bool giftLayerFromHome = false;                       // rather than from the piñata screen
+  int m_nGetPropNum = 0;           // the sticks of that gain, as far as the track took them
+  Vec2 m_pPinataIconPos;           // where, in the world, bought sticks fly to
+  bool giftLayerFromHome = false;  // rather than from the piñata screen
 
  private:
   void InitReward();
+  static int SticksOfThisHand();
   void RefreshTargetIndex();
-  void AddSticks(int count);
+  int AddSticks(int count);  // gives what was added
 
   std::vector<PinataCfgInfo> m_pAllRewardInfoList;
 };

@@ -121,7 +121,7 @@ void GameOverLayer::ShowEventBadges() {
     ShowEventBadge("m_pTreasureDigGet", dig_art::kPickaxe, ActivityTreasureDigMananger::HammersOfThisHand());
   }
   if (ActivityPinataManager::Inst().m_bIsShowGetProp) {
-    ShowEventBadge("m_pPinataGet", kPinataStickSprite, ActivityPinataManager::SticksOfThisHand());
+    ShowEventBadge("m_pPinataGet", kPinataStickSprite, ActivityPinataManager::Inst().m_nGetPropNum);
   }
   if (MergeData::Instance().IsShowGetPropAni()) {
     ShowEventBadge("m_pCinderellaGet", merge_art::Currency(), MergeData::CurrencyOfThisHand());

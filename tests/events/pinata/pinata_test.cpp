@@ -103,6 +103,29 @@ TEST_F(PinataParty, SticksReachThePinatasAndStopAtTheLast) {
   EXPECT_FALSE(Party().m_bIsShowGetProp);
 }
 
+TEST_F(PinataParty, AWinAtTheEndOfTheTrackShowsTheSticksItAdded) {
+  StartParty(119);
+  Tap("HomeLayer/m_pStartBtn");
+  WaitAtTable();
+  WinQuickly();
+  Wait(4);
+  EXPECT_EQ(TextOf("GameOverLayer/m_pPinataGet"), "+1");
+  Tap("GameOverLayer/m_pBtnClose");
+  WaitUntil([] { return IsShowing("HomeLayer/m_pPinataBtn/m_pGetPropNum"); });
+  EXPECT_EQ(TextOf("HomeLayer/m_pPinataBtn/m_pGetPropNum"), "+1");
+  EXPECT_EQ(Party().GetPropNum(), 120);
+}
+
+TEST_F(PinataParty, AFullTrackIsOfferedNoPack) {
+  StartParty(120);
+  EXPECT_FALSE(Party().IsCanBuyGift());
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pPinataGiftBtn"));
+  OpenScreen();
+  Tap("ActivityPinataLayer/m_pCloseBtn");
+  WaitForGone(kScreen);
+  EXPECT_THAT(OpenLayers(), ElementsAre("HomeLayer"));
+}
+
 TEST_F(PinataParty, TheLastMomentCountsAndTheEventClosesOnce) {
   StartParty(0);
   Party().m_pActivityData->m_pEndTime = DateTime::Now();
@@ -158,10 +181,13 @@ TEST_F(PinataParty, WithThePackAllThreeAreBrokenInOrderAndThePartyEnds) {
   StartParty(100);
   Tap("HomeLayer/m_pPinataGiftBtn");
   WaitFor(kOffer);
+  EXPECT_EQ(TextOf("ActivityPinataGiftLayer/m_pStickCount"), "20") << "what fits on the track";
   CancelPurchase(kBuy);
   WaitUntil([this] { return ShowsText("Purchase Failed"); });
   EXPECT_EQ(Party().GetPropNum(), 100);
   Buy(kBuy);
+  WaitFor("CommonRewardLayer");
+  EXPECT_EQ(TextOf("CommonRewardLayer/rewardNum"), "20");
   CollectReward();
   EXPECT_EQ(Party().GetPropNum(), 120);
   EXPECT_FALSE(IsShowing("HomeLayer/m_pPinataGiftBtn"));
