@@ -66,3 +66,13 @@ GALLERY_SCENE(pinata_help) {
   stage.Open(ELayerName::ActivityPinataHelpLayer);
   stage.Wait(1);
 }
+
+// Near the end of the track the pack holds only what still fits.
+GALLERY_SCENE(pinata_pack_last_sticks) {
+  StartAtParty(stage, 100, 0);
+  stage.Open(ELayerName::ActivityPinataGiftLayer);
+  stage.Snap("offer");
+  stage.Buy("ActivityPinataGiftLayer/m_pBuyBtn");
+  stage.Wait(1);
+  stage.Snap("bought");
+}
