@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/rotation/activity_loop_manager.h"
@@ -51,6 +54,34 @@ class DigJourney : public Journey {
     bonus.m_pDailyBonusData.m_pLastLoginDate = DateTime::Today().AddDays(400);
   }
   void StartDigging(int hammers, int level = 0) { StartAtHome(Digging(hammers, level)); }
+
+  // Every picture of the level is out but the last `left`, which wait for their last cell.
+  static Action NearlyDug(int level, int left) {
+    return [=] {
+      Digging(40, level)();
+      std::vector<TreasureData>& treasures = Dig().GetAllGridTarget();
+      int pictures = static_cast<int>(std::ranges::count_if(treasures, std::not_fn(&TreasureData::IsCoin)));
+      for (TreasureData& treasure : treasures) {
+        if (treasure.IsCoin()) continue;
+        const bool is_left = pictures-- <= left;
+        for (const TreasureGridPos cell : treasure.m_pAllGridIndex) {
+          if (!is_left || cell != treasure.m_pAllGridIndex.back()) Dig().OpenGrid(cell.x, cell.y);
+        }
+        treasure.m_bIsCollectComplete = !is_left;
+      }
+      Dig().ResetAllTargetInfo();
+    };
+  }
+
+  // The last cells still covered of the pictures, or of the coins.
+  static std::vector<TreasureGridPos> LastCells(bool coins) {
+    std::vector<TreasureGridPos> cells;
+    for (const TreasureData& treasure : Dig().GetAllGridTarget()) {
+      const TreasureGridPos last = treasure.m_pAllGridIndex.back();
+      if (treasure.IsCoin() == coins && !Dig().GetGridOpenState(last.x, last.y)) cells.push_back(last);
+    }
+    return cells;
+  }
 
   // Backs out of whatever else the home screen has to show first.
   void DismissPopUpsUntil(std::string_view screen) {

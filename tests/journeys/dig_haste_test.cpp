@@ -30,33 +30,6 @@ struct Road {
 
 class DigHaste : public DigJourney {
  protected:
-  // Every picture of the level is out but the last `left`, which wait for their last cell.
-  static Action NearlyDug(int level, int left) {
-    return [=] {
-      Digging(40, level)();
-      std::vector<TreasureData>& treasures = Dig().GetAllGridTarget();
-      int pictures = static_cast<int>(std::ranges::count_if(treasures, std::not_fn(&TreasureData::IsCoin)));
-      for (TreasureData& treasure : treasures) {
-        if (treasure.IsCoin()) continue;
-        const bool is_left = pictures-- <= left;
-        for (const TreasureGridPos cell : treasure.m_pAllGridIndex) {
-          if (!is_left || cell != treasure.m_pAllGridIndex.back()) Dig().OpenGrid(cell.x, cell.y);
-        }
-        treasure.m_bIsCollectComplete = !is_left;
-      }
-      Dig().ResetAllTargetInfo();
-    };
-  }
-
-  static std::vector<TreasureGridPos> LastCells(bool coins) {
-    std::vector<TreasureGridPos> cells;
-    for (const TreasureData& treasure : Dig().GetAllGridTarget()) {
-      const TreasureGridPos last = treasure.m_pAllGridIndex.back();
-      if (treasure.IsCoin() == coins && !Dig().GetGridOpenState(last.x, last.y)) cells.push_back(last);
-    }
-    return cells;
-  }
-
   // Lets time pass, and sees that the level never moves on under its own reward screen.
   void WaitWatching(double seconds, int level) {
     for (int frame = 0; frame < seconds * kStepsPerSecond; ++frame) {
@@ -101,6 +74,15 @@ class DigHaste : public DigJourney {
     FAIL() << "the level never moved on";
   }
 
+  // What the panel's entries count as out, "done" for one that has all of its kind.
+  static std::vector<std::string> PanelCounts() {
+    std::vector<std::string> counts;
+    for (const ShownText& text : ShownTexts()) {
+      if (text.name.ends_with("/m_pCount")) counts.push_back(text.text);
+    }
+    return counts;
+  }
+
   bool is_overrun_ = false;
 };
 
@@ -136,6 +118,20 @@ TEST_F(DigHaste, InputsThatOvertakeALandingTreasureLoseNothingOfTheLevel) {
     Stop();
     is_overrun_ = false;
   }
+}
+
+TEST_F(DigHaste, APictureOnItsWayWhenTheBoardClosesIsOnThePanelWhenItOpensAgain) {
+  StartAtHome(NearlyDug(0, 3));
+  for (TreasureData& treasure : Dig().GetAllGridTarget()) treasure.m_pTreasureId = 0;  // one entry for all
+  Dig().ResetAllTargetInfo();
+  OpenBoard();
+  Tap(Cell(LastCells(false).front()));
+  Wait(1.5);  // on its way
+  Back();
+  WaitAtHome();
+  OpenBoard();
+  EXPECT_EQ(TextOf("m_pProgressText"), "1/3");
+  EXPECT_THAT(PanelCounts(), testing::ElementsAre(testing::HasSubstr("1</color>")));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ void ActivityTreasureDiggingLayer::OnShow() {
   if (!m_pMananger->HasBoard()) return LayerDismissImm();
   // A dig that an earlier showing left unfinished blocks nothing now.
   m_pMananger->SetIsClickChessItem(false);
+  // A picture that was on its way to the panel when the screen last closed is counted there now.
+  m_pMananger->ResetAllTargetInfo();
   RefreshProp();
   InitChessGrid();
   InitTargetInfo();
