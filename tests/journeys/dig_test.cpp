@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "drive/targets.h"
+#include "engine/motion/clip_player.h"
 #include "engine/scene/node.h"
+#include "events/dig/activity_treasure_dig_side_layers.h"
+#include "events/dig/activity_treasure_digging_layer.h"
 #include "frame/layers/layer_name.h"
+#include "frame/layers/scene_roots.h"
 #include "journeys/dig_fixture.h"
 #include "support/analytics_log.h"
 
@@ -39,7 +43,7 @@ TEST_F(TreasureDig, TheTutorialLeadsIntoTenLevelsThatEachPayOnceAndEndOnTheFinis
   Record().m_nHammerProp = 400;  // as the developer panel gives them
   for (int level = 0; level < ActivityTreasureDigMananger::GetAllLevelCount(); ++level) {
     SCOPED_TRACE(testing::Message() << "level " << level);
-    EXPECT_EQ(TextOf("m_pLevelText"), "Level " + std::to_string(level + 1) + "/10");
+    EXPECT_EQ(TextOf("m_pLevelText"), std::to_string(level + 1) + "/10");
     const int gold = Gold(), wands = Player().GetMagicNum();
     ClearLevel();
     EXPECT_EQ(Gold() - gold, kLevelGold[level]);
@@ -53,6 +57,35 @@ TEST_F(TreasureDig, TheTutorialLeadsIntoTenLevelsThatEachPayOnceAndEndOnTheFinis
   EXPECT_FALSE(IsShowing("HomeLayer/m_pTreasureDigBtn"));
   EXPECT_FALSE(Dig().IsMarkedOpen());
   EXPECT_EQ(ActivityLoopManager::Inst().GetActivityLoopIndex(), EActivityLoopType::EPinata);
+}
+
+TEST_F(TreasureDig, AfterTheLastLevelsRewardTheBoardClosesAndThenTheFinishedScreenComes) {
+  StartAtHome(NearlyDug(9, 1));
+  OpenBoard();
+  DigAt(LastCells(false).front());
+  WaitFor("CommonRewardLayer");
+  Tap("CommonRewardLayer/m_pGetBtn");
+  WaitUntil([] { return Dig().GetCurLevel() == 10; }, "the last level-up");
+  const auto frames_until = [&](const std::function<bool()>& condition) {
+    int frames = 0;
+    for (; !condition() && frames < 120; ++frames) Step();
+    return frames;
+  };
+  const auto has = [](const char* screen) { return std::ranges::count(OpenLayers(), screen) > 0; };
+  EXPECT_NEAR(
+      frames_until([] { return CommonUIRoot().GetInChildren<ActivityTreasureDiggingLayer>()->m_bIsDismiss; }),
+      18, 2);
+  EXPECT_NEAR(frames_until([&] { return has("ActivityFinishTreasureDiggingLayer"); }), 18, 2);
+  EXPECT_FALSE(has(kBoard));
+}
+
+TEST_F(TreasureDig, TheFinishedScreenComesEvenWhenTheBoardIsClosedFirst) {
+  StartAtHome(NearlyDug(9, 1));
+  OpenBoard();
+  DigAt(LastCells(false).front());
+  CollectReward();
+  Back();
+  WaitFor("ActivityFinishTreasureDiggingLayer");
 }
 
 TEST_F(TreasureDig, ADugCellTakesNoPickaxeAndAnUnfinishedDigBlocksNothingLater) {
@@ -168,6 +201,8 @@ TEST_F(TreasureDig, TheGraceDayOffersTwoMoreDaysOnceByItself) {
   Restart();
   WaitFor("ActivityTreasureDigDelayTimeLayer");
   EXPECT_TRUE(ShowsText("Chance expires in"));
+  // The second prize given up is being crossed out.
+  EXPECT_EQ(CommonUIRoot().GetInChildren<ActivityTreasureDigDelayTimeLayer>()->m_pMagicNo->Current(), "play");
   EXPECT_EQ(TextOf("m_pTreasureDigBtn/m_pStateLabel"), "Extend");
   Buy("ActivityTreasureDigDelayTimeLayer/m_pBuyBtn");
   WaitFor(kBoard);

@@ -38,12 +38,13 @@ void ActivityTreasureDigDelayTimeLayer::OnShow() {
 }
 
 // What the player gives up: the prize shakes, fades to grey and is crossed out.
-void ActivityTreasureDigDelayTimeLayer::PlayLoss(Node& reward, Node& no_sign, float delay) {
-  no_sign.SetScale(0);
+void ActivityTreasureDigDelayTimeLayer::PlayLoss(Node& reward, ClipPlayer& no_sign, float delay) {
+  no_sign.GetNode().SetScale(0);
   After(*this, delay, [&reward, &no_sign] {
     PunchScale(reward, 0.2f, 0.8f);
     kit::SetGreyed(reward, true);
-    ScaleTo(no_sign, 1, 0.4f).Ease(Ease::OutBack);
+    ScaleTo(no_sign.GetNode(), 1, 0.4f).Ease(Ease::OutBack);
+    no_sign.Play("play");
   });
 }
 

@@ -14,8 +14,8 @@ class ActivityTreasureDigDelayTimeLayer : public VHLayer {
   Ref<Text> m_pLeftTime;
   Ref<Node> m_pGoldReward;
   Ref<Node> m_pMagicReward;
-  Ref<Node> m_pGoldNo;
-  Ref<Node> m_pMagicNo;
+  Ref<ClipPlayer> m_pGoldNo;
+  Ref<ClipPlayer> m_pMagicNo;
   Ref<Button> m_pBuyBtn;
   Ref<Text> m_pPrice;
   Ref<Button> m_pCloseBtn;
@@ -29,7 +29,7 @@ class ActivityTreasureDigDelayTimeLayer : public VHLayer {
   void RegisterEvents() override;
   void OnShow() override;
   void OnHideLayer() override { countdown_.Cancel(); }
-  void PlayLoss(Node& reward, Node& no_sign, float delay);
+  void PlayLoss(Node& reward, ClipPlayer& no_sign, float delay);
   void RefreshLeftTime();
   void OnClickBuyBtn();
   void OnPaySuccess();

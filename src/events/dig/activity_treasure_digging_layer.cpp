@@ -130,9 +130,8 @@ void ActivityTreasureDiggingLayer::InitChessGrid() {
   m_pSoil->SetSize({grid.x * 100.0f, grid.y * 100.0f});
   m_pHammerPanel->SetAnchoredPosition(m_pBoard->AnchoredPosition() + Vec2{0, board.y / 2 + 35});
   InitTargets();
-  m_pLevelText->SetText(GameText::Format(
-      txt::kLevel,
-      fmt::format("{}/{}", m_pMananger->GetCurLevel() + 1, ActivityTreasureDigMananger::GetAllLevelCount())));
+  m_pLevelText->SetText(
+      fmt::format("{}/{}", m_pMananger->GetCurLevel() + 1, ActivityTreasureDigMananger::GetAllLevelCount()));
 }
 
 void ActivityTreasureDiggingLayer::InitTargets() {

@@ -21,6 +21,7 @@ namespace {
 constexpr int kCoinGold = 3;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kAfterCollection = 0.5f;
+constexpr float kLastCloseDelay = 0.3f;  // the board closes, and the finished screen comes as long after
 constexpr char kLevelUpEffect[] = "Prefabs/Components/ActivityTreasureDigging/LevelUpEffectItem";
 
 void PlaySound(const char* path) { AudioManager::Instance().PlaySound(path); }
@@ -155,10 +156,10 @@ void ActivityTreasureDiggingLayer::RefreshTreasureLevelUp() {
     countdown_.Cancel();
     m_bLock = true;
     m_pMananger->SetIsClickChessItem(false);
-    After(*this, 0.3f, [this] {
-      LayerDismiss();
-      LayerManagement::Instance().ShowLayer(ELayerName::ActivityFinishTreasureDiggingLayer);
-    });
+    After(*this, kLastCloseDelay, [this] { LayerDismiss(); });
+    // Owned by the screens' manager, so that the finished screen comes however the board has gone.
+    After(LayerManagement::Instance(), 2 * kLastCloseDelay,
+          [] { LayerManagement::Instance().ShowLayer(ELayerName::ActivityFinishTreasureDiggingLayer); });
     return;
   }
   PlayLevelUpOverlay();

@@ -44,10 +44,10 @@ void BuildFinishLayer(Node& root) {
 }
 
 kit::Panel AddLoss(kit::Panel row, const std::string& name, std::string_view icon, Ref<Node>& reward,
-                   Ref<Node>& no_sign) {
+                   Ref<ClipPlayer>& no_sign) {
   const kit::Panel card = row.Frame(name, "card", {0, 0, 170, 170});
   reward = card.Picture("Prize", icon, {0, 6, 120}).GetNode();
-  no_sign = card.Picture("No", Art("no_sign"), {0, 6, 130}).GetNode();
+  no_sign = card.Clip("No", "TreasureDig/no_sign", {0, 6, 130});
   return card;
 }
 

@@ -100,6 +100,19 @@ anim open 2.5
   glints emit 6
 """
 
+# The prize given up is crossed out with a jolt.
+NO_SIGN_CLIP = """\
+atlas SpriteAtlas/ActivityTreasureDigging
+size 130,130
+part flash SpriteAtlas/Kit/glow color=#ff7a7a blend=add opacity=0 scale=0.8
+part sign no_sign
+
+anim play 0.7
+  flash opacity 0:0 0.12:0.85 0.7:0
+  flash scale 0:0.8 0.7:2:OutQuad
+  sign rotate 0:-30 0.3:8:OutBack 0.45:-4 0.7:0
+"""
+
 ICON_CLIP = """\
 atlas SpriteAtlas/ActivityTreasureDigging
 size 128,128
@@ -207,3 +220,4 @@ def generate(out):
     out.clip("TreasureDig/clock", CLOCK_CLIP)
     out.clip("TreasureDig/closing", CLOSING_CLIP)
     out.clip("TreasureDig/icon", ICON_CLIP)
+    out.clip("TreasureDig/no_sign", NO_SIGN_CLIP)
