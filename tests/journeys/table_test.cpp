@@ -150,19 +150,24 @@ TEST_F(Table, HintsCostIQOnlyWhenTheyShow) {
   EXPECT_EQ(TextOf("GameLayer/m_pIQText"), "IQ = 98");
 }
 
-TEST_F(Table, AnEmptyStockHintsARedealOrOffersTheWand) {
-  StartAtTable();
+// Kings over hidden cards, an empty stock, and no empty column for a King to go to.
+Piles DeadEnd() {
   Piles table = NearlyWon(3);
   table[0] = {"#3_11", "1_13"};
   table[1] = {"#4_11", "#2_12", "3_13"};
   table[2] = {"#2_11", "#1_12", "#3_12", "#4_12", "2_13"};
   table[piles::kWaste] = {"1_11", "4_13"};
-  // With no empty column the Kings have nowhere to go.
   for (int column = 3; column < 7; ++column) {
     auto& foundation = table[piles::kFoundations[column - 3]];
     table[column] = {"#" + foundation[8], foundation[9]};
     foundation.resize(8);
   }
+  return table;
+}
+
+TEST_F(Table, AnEmptyStockHintsARedealOrOffersTheWand) {
+  StartAtTable();
+  Piles table = DeadEnd();
   LayTable(table);
   Tap(kHint);
   Wait(0.5);
@@ -192,6 +197,42 @@ TEST_F(Table, AWandMakesTwoMovesThatUndoTakesBack) {
   TapAndSettle(kUndo);
   EXPECT_EQ(PilesOf(CurrentHand()), dealt);
   ExpectTableShowsHand();
+}
+
+// The dead end that the table finds by itself just after a wand is let pass once; a press always offers more.
+TEST_F(Table, APressAlwaysOffersTheWandButTheFirstDeadEndAfterAWandPassesQuietly) {
+  StartAtTable(WithoutAutoCollect);
+  const auto use_the_last_wand = [this] {
+    Player().AddMagicNum(1 - Player().GetMagicNum());
+    LayTable({{"#1_1", "2_5"}, {"#3_1", "#2_9", "4_5"}});
+    TapAndSettle(kWand);
+    ASSERT_EQ(Player().GetMagicNum(), 0);
+    LayTable(DeadEnd());
+  };
+  for (const char* press : {kWand, kHint}) {
+    SCOPED_TRACE(press);
+    use_the_last_wand();
+    Tap(press);
+    WaitFor("NoMovesLayer");
+    Back();
+    WaitForGone("NoMovesLayer");
+  }
+  const auto offers_when_refused = [this] {
+    Tap("card:2_13");  // refused, which looks for a way out
+    Wait(0.5);
+    return IsShowing("NoMovesLayer");
+  };
+  use_the_last_wand();
+  EXPECT_FALSE(offers_when_refused());
+  EXPECT_TRUE(offers_when_refused());
+  Back();
+  WaitForGone("NoMovesLayer");
+
+  use_the_last_wand();
+  EventManager::Dispatch(VHEventType::GameLayerReplay, true);
+  WaitAtTable();
+  LayTable(DeadEnd());
+  EXPECT_TRUE(offers_when_refused());
 }
 
 TEST_F(Table, AWandThatMakesNoMoveIsFree) {

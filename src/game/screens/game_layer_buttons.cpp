@@ -107,18 +107,16 @@ void GameLayer::ShowPausingLayer(ELayerName name) {
 
 void GameLayer::ShowHowToPlayLayer() { LayerManagement::Instance().ShowLayer(ELayerName::HowToPlayLayer); }
 
-void GameLayer::ShowNoMovesLayer() {
-  // The first dead end after the magic stick is not worth another offer of it.
-  if (!std::exchange(UserData::Instance().m_bUseMagicStick, false))
-    ShowPausingLayer(ELayerName::NoMovesLayer);
-}
+void GameLayer::ShowNoMovesLayer() { ShowPausingLayer(ELayerName::NoMovesLayer); }
 
 void GameLayer::GameLayerCheckNoNovesDelegate() {
   GameData& hand = *m_pGameData;
   if (LayerManagement::Instance().GetLayerCount() > 1 || IsOver() || IsAllCollected(hand)) return;
   if (hand.CheckHintCard()) return;
   hand.m_dHintIntervalTime = 0;
-  ShowNoMovesLayer();
+  // The first dead end that the table finds after the magic stick is not worth another offer of it; a press
+  // of a button always is.
+  if (!std::exchange(UserData::Instance().m_bUseMagicStick, false)) ShowNoMovesLayer();
 }
 
 void GameLayer::LayerDismissDelegate(ELayerName) {
