@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
 #include "game/screens/game_layer.h"
 #include "home/themes/theme_layer_manager.h"
 #include "journeys/table_journey.h"
@@ -43,6 +44,30 @@ TEST_F(Table, TheDealLocksTheButtonsAndTheClockWaitsForTheFirstCard) {
   Wait(1.5);
   EXPECT_EQ(TextOf("GameLayer/m_pTimeNum"), "00:03");
   EXPECT_EQ(Player().GetStatisticsData(false, false).GetAllGames(), 1);
+}
+
+TEST_F(Table, AFirstHandLeftDuringItsDealShowsTheRulesWhenItIsBack) {
+  const auto is_asking_for_a_screen = [] { return LayerManagement::Instance().bIsLoadingLayer; };
+  const Action moments_to_quit[] = {[this] { Wait(0.5); },
+                                    [&] { WaitUntil(is_asking_for_a_screen, "the rules' request"); }};
+  const TempFolder first_launches[std::size(moments_to_quit)];
+  for (size_t moment = 0; moment < std::size(moments_to_quit); ++moment) {
+    SCOPED_TRACE(moment);
+    Driver::Start(RepeatableOptions(first_launches[moment].Path()));
+    WaitUntil([] { return GameLayer::Current(); });
+    Wait(0.5);
+    moments_to_quit[moment]();
+    Restart();
+    WaitAtHome();
+    Tap("HomeLayer/m_pStartBtn");
+    WaitFor("HowToPlayLayer");
+    Back();
+    WaitForGone("HowToPlayLayer");
+    Restart();
+    StartFromHome();
+    Wait(3);
+    EXPECT_FALSE(IsShowing("HowToPlayLayer"));
+  }
 }
 
 TEST_F(Table, AMoveTakesAboutTwentyFourFramesAndScoresWhateverItsLength) {

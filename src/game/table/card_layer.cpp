@@ -31,7 +31,10 @@ void CardLayer::Init(std::shared_ptr<GameData> pGameData, bool isNewGame) {
   RemoveAllCard();
   m_pGameData = std::move(pGameData);
   ChcktLeftHanded();
-  if (!isNewGame) return RecoverOldCardLayer();
+  if (!isNewGame) {
+    RecoverOldCardLayer();
+    return ShowHowToPlayOnce();  // a first hand left during its deal has not shown them yet
+  }
   const std::string_view deal = LevelCfgHelper::Instance().GetLevelCfgOfId(m_pGameData->m_nLevelId);
   if (m_pGameData->Deal(deal)) ShowAllCardDealAction();
 }

@@ -108,6 +108,7 @@ class CardLayer : public Component {
   void ShowAllCardDealAction();
   void ShowACardDealAction(CardData& card, float start);
   void EndStockCardDeal(CardSprite& sprite);
+  static void ShowHowToPlayOnce();
 
   // card_layer_undo.cpp
   void ShowCardUsePropMagicAction(CardSprite& sprite, bool isBefore, PileId source) const;

@@ -18,12 +18,13 @@ constexpr float kFadeSeconds = 0.195f;
 constexpr float kStartScale = 0.7f;
 constexpr float kStartOpacity = 0.51f;
 
-void ShowHowToPlayOnce() {
-  bool& was_shown = UserData::Instance().m_pSolitaireMainData->m_bDidShowHowToPlayLayer;
-  if (!std::exchange(was_shown, true)) EventManager::Dispatch(VHEventType::ShowHowToPlay);
-}
-
 }  // namespace
+
+// The rules come with the first hand shown whole, and with every one after until they have come up.
+void CardLayer::ShowHowToPlayOnce() {
+  if (!UserData::Instance().m_pSolitaireMainData->m_bDidShowHowToPlayLayer)
+    EventManager::Dispatch(VHEventType::ShowHowToPlay);
+}
 
 void CardLayer::ShowAllCardDealAction() {
   AudioManager::Instance().PlaySound(sound::kCardDeal);
