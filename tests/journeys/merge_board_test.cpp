@@ -2,6 +2,7 @@
 
 #include "engine/platform/random.h"
 #include "engine/scene/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "events/merge/board/merge_item.h"
 #include "journeys/merge_fixture.h"
@@ -96,6 +97,24 @@ TEST_F(MergeBoardJourney, ABubbleIsFreedByGoldOrVideoOrElseBecomesACoin) {
   EXPECT_FALSE(IsShowing("m_pOnlyBubbleNode"));
 }
 
+TEST_F(MergeBoardJourney, TheBubblesVideoAnswersWhileAPieceFliesInAndJustAfterAMerge) {
+  static constexpr char kVideo[] = "m_pBubbleNode/m_pBtnBubble_Ad";
+  StartOnBoard(5, {{21, kBubble, 3}, {23, kBubble, 4}, {1, kMain, 1}, {2, kMain, 1}});
+  const std::pair<int, Action> moves_just_before[] = {
+      {21, [&] { Tap(kCreate); }},
+      {23, [&] { Drag(Cell(1), Cell(2)), Tap(Cell(23)), Wait(0.1); }},  // the panel has to open again
+  };
+  for (const auto& [bubble, move] : moves_just_before) {
+    TapCell(bubble);
+    WaitFor(kVideo);
+    move();
+    Tap(kVideo);
+    EXPECT_TRUE(Board().IsWatchingVideo());
+    WaitUntil([] { return !Board().IsWatchingVideo(); }, "the video");
+    EXPECT_EQ(Record().GetMergeItemDataOfBoxIndex(bubble)->mMergeId, kMain);
+  }
+}
+
 TEST_F(MergeBoardJourney, TooLittleGoldLeadsToTheShopWhileTheDaysJumpsLast) {
   StartOnBoard(9, {{23, kBubble, 9}});
   for (int used = 0; used < 4; ++used) Record().AddMergeCanShowShop();
@@ -144,6 +163,25 @@ TEST_F(MergeBoardJourney, EveryNewLevelIsPresentedAndFillsTheBar) {
   EXPECT_NEAR(Board().m_pProgress->Value(), 0.2, 0.001);
   Tap("MergeActivityLayer/mBtnClose");
   WaitForGone("MergeActivityLayer");
+}
+
+TEST_F(MergeBoardJourney, OnceItsNewLevelHasBeenDismissedTheBoardClosesAtOnceAndKeepsTheLevel) {
+  const Action ways_out[] = {[&] { Tap("MergeActivityLayer/mBtnClose"); }, [&] { Back(); }};
+  StartAtHome([] { merge_board::Lay(1, {}); });
+  for (const Action& leave : ways_out) {
+    merge_board::Lay(1, {{3, kMain, 1}, {4, kMain, 1}});
+    OpenBoard();
+    Move(3, 4);
+    WaitFor("MergeNewItemLayer");
+    Tap("MergeNewItemLayer/m_pBtn_Close");
+    leave();
+    WaitUntil([] { return Board().m_bIsDismiss; }, "the board to close", 0.5);
+    WaitForGone("MergeActivityLayer");
+    OpenBoard();
+    EXPECT_EQ(Board().m_pTopIconArray.at(1)->GetColor(), kWhite);
+    Back();
+    WaitForGone("MergeActivityLayer");
+  }
 }
 
 TEST_F(MergeBoardJourney, TheIdleHintNudgesTheLowestPairOrPointsAtAFinishedPiece) {

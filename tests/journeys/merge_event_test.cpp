@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/ui/button.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "journeys/merge_fixture.h"
 #include "support/analytics_log.h"
@@ -100,7 +101,10 @@ TEST_F(MergeEventJourney, VideosGiveCurrencyUpToTheDaysLimitAndThenOnlyAHandDoes
   AbandonVideo("CinderellaEarnMoreLayer/m_pBtn_Ad");
   EXPECT_EQ(Record().m_nActivityMonetaryNum, 0);
   WatchVideo("CinderellaEarnMoreLayer/m_pBtn_Ad");
+  WaitUntil([] { return Board().m_pFlyIcon->IsActive(); }, "the currency's flight");
+  EXPECT_FALSE(Board().mBtnCreateItem->IsInteractable());  // greyed while it cannot answer
   Wait(1.5);
+  EXPECT_TRUE(Board().mBtnCreateItem->IsInteractable());
   EXPECT_EQ(TextOf("m_pText_Num"), "5");
   EXPECT_THAT(LoggedEvents(), testing::Contains(testing::StartsWith("Rv_EarnMore levelId=")).Times(1));
 

@@ -51,8 +51,13 @@ void MergeActivityLayer::Update() {
 }
 
 void MergeActivityLayer::CloseItemAction() {
-  if (m_pMergeNewItemLayer) return m_pMergeNewItemLayer->Close();
+  if (m_pMergeNewItemLayer && !m_pMergeNewItemLayer->IsLeaving()) return m_pMergeNewItemLayer->Close();
   LayerDismiss();
+}
+
+// A level's picture may still be on its way to the strip.
+void MergeActivityLayer::OnHideLayer() {
+  if (m_pMergeNewItemLayer) m_pMergeNewItemLayer->LayerDismissImm();
 }
 
 void MergeActivityLayer::OnDestroy() {

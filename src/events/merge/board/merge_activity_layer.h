@@ -70,6 +70,7 @@ class MergeActivityLayer : public VHLayer {
   void OnInit() override;
   void OnShow() override;
   void Update() override;
+  void OnHideLayer() override;
   void OnDestroy() override;
   void CloseItemAction();
   void ShowTips(int textNum);

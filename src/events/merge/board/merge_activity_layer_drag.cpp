@@ -117,7 +117,6 @@ void MergeActivityLayer::Merge(MergeItem& dragged, MergeItem& target) {
   }
   MergeItem& merged = CreateMergeItem(target.GetBoxIndex());
   m_pSelectItem = merged;
-  m_bLock = true;
   const Vec2 position = merged.Position();
   merged.ShowMergeResult();
   dragged.ShowMergeAway(position, 0);
@@ -131,7 +130,6 @@ void MergeActivityLayer::Merge(MergeItem& dragged, MergeItem& target) {
           })
       .At(MergeItem::kMergeSeconds, [this, &merged] {
         if (m_pSelectItem == &merged && !m_bHaveItemMove) merged.ShowSelectAnimation();
-        m_bLock = false;
       });
   if (m_nChangeLv) After(*this, kPopupDelayAfterMerge, [this] { is_popup_due_ = m_nChangeLv; });
   if (merged.GetMergeId() == kMain) ProduceExtras(merged);

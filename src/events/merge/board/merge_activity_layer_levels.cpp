@@ -67,10 +67,7 @@ Vec2 MergeActivityLayer::GetNewItemPos(int mergeLv) {
   m_pSeqTopIcon = Sequence(*this)
                       .Wait(0.5f)
                       .Append(ScaleTo(icon, 0.3f, 0.2f))
-                      .Then([this, mergeLv] {
-                        m_pMergeNewItemLayer = nullptr;
-                        LightLevelsUpTo(mergeLv);
-                      })
+                      .Then([this, mergeLv] { LightLevelsUpTo(mergeLv); })
                       .Append(ScaleTo(icon, 0.65f, 0.1f))
                       .Append(ScaleTo(icon, kLevelIconScale, 0.1f));
   return icon->GetNode().WorldPosition();

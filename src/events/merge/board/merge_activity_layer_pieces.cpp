@@ -52,7 +52,6 @@ bool MergeActivityLayer::CreateItemOfMergeId(int mergeId, int mergeLv, const Mer
 }
 
 MergeItem& MergeActivityLayer::AddPiece(int boxIndex, int mergeId, int mergeLv) {
-  m_bLock = true;
   MergeData::Instance().AddMergeItemData(MergeItemData::Make(boxIndex, mergeId, mergeLv));
   return CreateMergeItem(boxIndex);
 }
@@ -77,9 +76,9 @@ void MergeActivityLayer::Recycle(MergeItem& item) {
   mFreeMergeItemList.push_back(item);
 }
 
-// A piece has landed.
+// A piece has landed. Nothing waits for it but the popup of its level and the tutorial: the screen's lock
+// is for its opening and its video, and would hold the back key and the video button for a flight.
 void MergeActivityLayer::UnLock() {
-  m_bLock = false;
   is_popup_due_ = m_nChangeLv;
   ContinueGuide();
 }
@@ -100,8 +99,7 @@ void MergeActivityLayer::OfferMoreCurrency() {
 // The currency of a video flies into the create button.
 void MergeActivityLayer::ShowFlyAction() {
   const Vec2 end = m_pCreateItemPos->WorldPosition();
-  m_bLock = true;
-  mBtnCreateItem->GetNode().SetTakesInput(false);
+  mBtnCreateItem->SetInteractable(false);  // greyed until the currency is there to spend
   m_pFlyIcon->SetActive(true).SetScale(1).SetWorldPosition(m_eFlyIconPos);
   m_pSeqFly.Kill();
   m_pSeqFly = Sequence(*this)
@@ -112,8 +110,7 @@ void MergeActivityLayer::ShowFlyAction() {
                   .Then([this] {
                     UpdatePlayTextNum();
                     m_pFlyAnimation_Boom->Play("animation");
-                    mBtnCreateItem->GetNode().SetTakesInput(true);
-                    m_bLock = false;
+                    mBtnCreateItem->SetInteractable(true);
                   })
                   .Append(ScaleTo(m_pFlyIcon, 0.2f, 0.2f))
                   .Then([this] { m_pFlyIcon->SetActive(false); })

@@ -3,6 +3,7 @@
 #include "engine/motion/tweens.h"
 #include "events/merge/merge_art.h"
 #include "frame/kit/kit.h"
+#include "frame/layers/layer_management.h"
 #include "frame/sound/audio_manager.h"
 #include "services/analytics/firebase_manager.h"
 
@@ -22,7 +23,9 @@ void MergeNewItemLayer::OnShow() {
 void MergeNewItemLayer::Close() {
   if (m_bIsDismiss || m_bLock || m_bShowFly) return;
   m_bShowFly = true;
-  GetNode().SetTakesInput(false);  // the board is playable again at once
+  // Gone for the player while its picture flies: taps and the back key reach the board at once.
+  GetNode().SetTakesInput(false).SetTag("");
+  LayerManagement::Instance().PreRemoveLayer(m_eLayerName);
   AudioManager::Instance().PlaySound(sound::kTreasureDigGetItem);
   const Vec2 target = AskForTarget();
   m_pAnimation_Boom->GetNode().SetWorldPosition(target);

@@ -10,6 +10,7 @@ class MergeNewItemLayer : public VHLayer {
  public:
   void Init(int mergeId, int mergeLv);
   void Close();
+  bool IsLeaving() const { return m_bShowFly; }  // its picture flies, and the board is in play again
 
   // Asked once, however the screen closes: where in the world this level's picture belongs.
   std::function<Vec2(int mergeLv)> m_pGetNewItemPosDelegate;
