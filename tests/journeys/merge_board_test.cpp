@@ -128,6 +128,23 @@ TEST_F(MergeBoardJourney, TooLittleGoldLeadsToTheShopWhileTheDaysJumpsLast) {
   EXPECT_EQ(At(23), "11001_9");
 }
 
+TEST_F(MergeBoardJourney, BubblesWaitWhileTheShopThatOneOpenedAndItsPurchaseAreOnTop) {
+  StartOnBoard(9, {{21, kBubble, 9}, {23, kBubble, 3}});
+  Player().m_pSolitaireMainData->m_nGoldNum = 0;
+  TapCell(23);
+  Tap("m_pBubbleNode/m_pBtnBubble_Gold");
+  WaitFor("ShoppingLayer");
+  Wait(40);
+  Buy("ShoppingLayer/Item1/m_pBuyBtn");
+  Wait(40);
+  CollectReward();
+  EXPECT_EQ(At(21) + "," + At(23), "11001_9,11001_3");
+  Tap("m_pBubbleNode/m_pBtnBubble_Gold");
+  EXPECT_EQ(At(23), "1001_3");
+  Wait(31);
+  EXPECT_EQ(At(21), "101_1");
+}
+
 TEST_F(MergeBoardJourney, WhatIsInFlightSurvivesEveryWayOut) {
   StartOnBoard(5, {});
   const Action ways_out[] = {[&] { Back(), WaitForGone("MergeActivityLayer"); }, [&] { Restart(); },

@@ -42,6 +42,7 @@ void MergeActivityLayer::Update() {
   m_fPlayCollectEffectsTime += seconds;
   if (m_fPlayCollectEffectsTime >= kMergeSoundRest) m_nPlayCollectEffectsNum = 1;
   UpdateLevels();
+  UpdateShopHold();
 
   float& idle = MergeData::Instance().m_fTime;
   idle = m_bHaveItemMove ? 0 : idle + seconds;
@@ -61,6 +62,7 @@ void MergeActivityLayer::OnHideLayer() {
 }
 
 void MergeActivityLayer::OnDestroy() {
+  MergeData::Instance().isShowShopLayer = false;  // the next board's bubbles would wait for good
   VHLayer::OnDestroy();
   UserData::Instance().SaveData();
 }

@@ -111,6 +111,8 @@ class MergeActivityLayer : public VHLayer {
   void HiddenBubbleAdNode();
   MergeItem* SelectedBubble() const;
   void BubbleGoldAction();
+  void OpenShopForBubble();
+  void UpdateShopHold();
   void VideoAdsCompletedDone();
   void ShowCounterFor(float seconds, HomeBtnItem& counter, Tween& hiding);
 

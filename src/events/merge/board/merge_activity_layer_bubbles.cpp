@@ -1,6 +1,7 @@
 // Freeing bubbles, and collecting the pieces that pay.
 
 #include "engine/motion/tweens.h"
+#include "engine/scene/scene.h"
 #include "events/merge/board/merge_activity_layer.h"
 #include "events/merge/board/merge_item.h"
 #include "frame/events/event_manager.h"
@@ -53,7 +54,7 @@ void MergeActivityLayer::BubbleGoldAction() {
   if (!player.CheckIsGoldEnough(bubble->GetNeedGold())) {
     if (MergeData::Instance().GetMergeCanShowShop() <= 0) return ShowTips(txt::kInsufficientCoins);
     MergeData::Instance().AddMergeCanShowShop();
-    return LayerManagement::Instance().ShowLayer(ELayerName::ShoppingLayer);
+    return OpenShopForBubble();
   }
   FirebaseManager::LogEvent_1Parameter("BubbleGold_" + std::to_string(bubble->GetMergeId()), bubble->GetLv());
   player.AddGold(-bubble->GetNeedGold());
@@ -61,6 +62,17 @@ void MergeActivityLayer::BubbleGoldAction() {
   player.SaveData();
   m_pBtn_Gold->RefreshUi();
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+}
+
+// The bubbles wait while the shop, and the purchase that it brings, lie over the board.
+void MergeActivityLayer::OpenShopForBubble() {
+  LayerManagement::Instance().ShowLayer(ELayerName::ShoppingLayer, *this,
+                                        [](VHLayer&) { MergeData::Instance().isShowShopLayer = true; });
+}
+
+void MergeActivityLayer::UpdateShopHold() {
+  bool& is_held = MergeData::Instance().isShowShopLayer;
+  if (is_held && Scene::Inst().FindWithTag(kLayerTag).back() == &GetNode()) is_held = false;
 }
 
 bool MergeActivityLayer::IsWatchingVideo() const { return m_pBtnBubble_Ad->IsWatching(); }
