@@ -128,7 +128,7 @@ TEST_F(MergeBoardJourney, TooLittleGoldLeadsToTheShopWhileTheDaysJumpsLast) {
   EXPECT_EQ(At(23), "11001_9");
 }
 
-TEST_F(MergeBoardJourney, BubblesWaitWhileTheShopThatOneOpenedAndItsPurchaseAreOnTop) {
+TEST_F(MergeBoardJourney, BubblesWaitWhileTheShopThatOneOpenedItsPurchaseOrAVideoLieOverTheBoard) {
   StartOnBoard(9, {{21, kBubble, 9}, {23, kBubble, 3}});
   Player().m_pSolitaireMainData->m_nGoldNum = 0;
   TapCell(23);
@@ -141,6 +141,14 @@ TEST_F(MergeBoardJourney, BubblesWaitWhileTheShopThatOneOpenedAndItsPurchaseAreO
   EXPECT_EQ(At(21) + "," + At(23), "11001_9,11001_3");
   Tap("m_pBubbleNode/m_pBtnBubble_Gold");
   EXPECT_EQ(At(23), "1001_3");
+
+  const auto seconds_left = [] { return Record().GetMergeItemDataOfBoxIndex(21)->m_nBubbleTime; };
+  Record().m_nActivityMonetaryNum = 0;
+  Tap(kCreate);
+  WaitFor("CinderellaEarnMoreLayer");
+  const int before_the_video = seconds_left();
+  WatchVideo("CinderellaEarnMoreLayer/m_pBtn_Ad");
+  EXPECT_GE(seconds_left(), before_the_video - 2);
   Wait(31);
   EXPECT_EQ(At(21), "101_1");
 }

@@ -10,6 +10,7 @@
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
 #include "home/counters/home_btn_item.h"
+#include "services/ads/ad_mediation_manager.h"
 #include "services/ads/rewarded_video_button.h"
 #include "services/analytics/firebase_manager.h"
 
@@ -75,7 +76,10 @@ void MergeActivityLayer::UpdateShopHold() {
   if (is_held && Scene::Inst().FindWithTag(kLayerTag).back() == &GetNode()) is_held = false;
 }
 
-bool MergeActivityLayer::IsWatchingVideo() const { return m_pBtnBubble_Ad->IsWatching(); }
+// Any video over the board, as the earn-more popup's too: on a phone it covers the game and pauses it.
+bool MergeActivityLayer::IsWatchingVideo() const {
+  return m_pBtnBubble_Ad->IsWatching() || ADMediationManager::inst().GetAdIsShowing();
+}
 
 void MergeActivityLayer::VideoAdsCompletedDone() {
   MergeItem* bubble = SelectedBubble();
