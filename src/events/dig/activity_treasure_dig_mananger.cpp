@@ -46,7 +46,10 @@ void ActivityTreasureDigMananger::CloseActivity() {
 
 bool ActivityTreasureDigMananger::IsActivityOpen() {
   if (!IsMarkedOpen()) return false;
-  if (DateTime::Now() < std::max(m_pActivityData->m_pEndTime, m_pActivityData->m_pDelayEndTime)) return true;
+  const DateTime now = DateTime::Now();
+  // A clock set back before the start only holds the dig until it passes the start again.
+  if (now < m_pActivityData->m_pStartTime) return false;
+  if (now < std::max(m_pActivityData->m_pEndTime, m_pActivityData->m_pDelayEndTime)) return true;
   const auto& rotation = ActivityLoopManager::Inst().m_pActivityLoopData;
   if (rotation && rotation->m_bIsActivityOpening) CloseActivity();
   return false;

@@ -83,8 +83,9 @@ bool MergeData::IsActivityOpen() {
   MergeData& record = Instance();
   if (!record.m_nIsOpen) return false;
   const DateTime now = DateTime::Now();
-  const bool in_window = now >= record.m_pStartTime && now <= record.m_pEndTime;
-  if (!in_window || record.GetCurMaxLv() >= MergeCfg::kTopMainLevel) record.CloseActivity();
+  // A clock set back before the start only holds the event until it passes the start again.
+  if (now < record.m_pStartTime) return false;
+  if (now > record.m_pEndTime || record.GetCurMaxLv() >= MergeCfg::kTopMainLevel) record.CloseActivity();
   return record.m_nIsOpen;
 }
 

@@ -46,8 +46,13 @@ void ActivityPinataManager::StartNewActivity() {
 
 bool ActivityPinataManager::IsActivityOpen() {
   if (CheckActivityIsOpen()) return true;
-  CloseActivity();
+  if (!IsBeforeItsStart()) CloseActivity();
   return false;
+}
+
+// A clock set back before the start only holds the event until it passes the start again.
+bool ActivityPinataManager::IsBeforeItsStart() const {
+  return m_pActivityData && DateTime::Now() < m_pActivityData->m_pStartTime;
 }
 
 bool ActivityPinataManager::CheckActivityIsOpen() const {
@@ -65,7 +70,7 @@ void ActivityPinataManager::CloseActivity() {
 std::string ActivityPinataManager::GetCDTimeStr() {
   if (!m_pActivityData) return {};
   std::string left = VHCore::GetCDTimeStr(m_pActivityData->m_pStartTime, m_pActivityData->m_pEndTime);
-  if (left.empty() && !CheckActivityIsOpen()) CloseActivity();
+  if (left.empty() && !CheckActivityIsOpen() && !IsBeforeItsStart()) CloseActivity();
   return left;
 }
 

@@ -35,6 +35,7 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
   bool IsActivityOpen();
   bool CheckActivityIsOpen() const;
   bool IsMarkedOpen() const { return m_pActivityData && m_pActivityData->m_bIsOpening; }
+  bool IsBeforeItsStart() const;
   void CloseActivity();
   // Empty outside the event's time, and then it closes the event too.
   std::string GetCDTimeStr();
