@@ -28,11 +28,17 @@ ActivityTurntableData::ActivityTurntableData() {
       wins > VHConstData::TurntableOpenLevel ? SaturatingAdd(wins, 1) : VHConstData::TurntableOpenLevel;
 }
 
+void ActivityTurntableData::ResetData() {
+  m_nFinishTurntableNum = m_nCurFinishLevelNum = 0;
+  m_bNeedPop = false;
+}
+
 void ActivityTurntableData::FinishSolitaireLevel() { AddToCounter(m_nCurFinishLevelNum); }
 
 void ActivityTurntableData::FinishTurntable() {
   AddToCounter(m_nFinishTurntableNum);
   m_nCurFinishLevelNum = 0;
+  m_bNeedPop = false;
 }
 
 bool ActivityTurntableData::Repair() {

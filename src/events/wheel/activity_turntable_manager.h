@@ -19,13 +19,14 @@ struct TurntableRewardData {
 struct ActivityTurntableData {
   ActivityTurntableData();
 
-  void ResetData() { m_nFinishTurntableNum = m_nCurFinishLevelNum = 0; }
+  void ResetData();
   void FinishSolitaireLevel();
   void FinishTurntable();
   void PopNew() { m_bHasPopNew = true; }
 
   int m_nFinishTurntableNum = 0;  // spins today
   int m_nCurFinishLevelNum = 0;   // wins toward the next spin
+  // A spin waits to pop up at home. What takes the spin away, a spin or a new day, takes this too.
   bool m_bNeedPop = false;
   int m_nStartOpenLevel;  // the total wins that open the wheel
   bool m_bHasPopNew = false;

@@ -51,6 +51,8 @@ void GameLayer::GameLayerGameOverDelegate() {
   hand.m_eGameState = DataConstant::kGameStateType_Win;
   hand.m_bIsLock = true;
   hand.AddScoreNum(scoring::WinBonus(hand.m_nMoveNum));
+  // A hand dealt before midnight and won after it counts for the day it is won on.
+  UserData::Instance().CheckEveryDayTime();
   CompleteLevelInEvents();
   m_pGameTopLayer->UpdateData();
   m_pBtn_Help->SetActive(false);
