@@ -31,6 +31,12 @@ class Midnight : public DigJourney {
     DismissPopUps();
   }
 
+  void ComeHome() {
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    Wait(1.5);
+    WaitAtHome();
+  }
+
   void DealAHand() {
     Tap("HomeLayer/m_pStartBtn");
     WaitAtTable();
@@ -74,6 +80,38 @@ TEST_F(Midnight, AHandWonBeforeMidnightBringsNoEmptyWheelAfterIt) {
   EXPECT_EQ(Player().GetWinNumToday(), 0);
   EXPECT_EQ(Player().GetEveryDayBestScore(), 0);
   EXPECT_EQ(Wheel().GetCurTargetLevelCount(), 1);
+}
+
+TEST_F(Midnight, ABonusOpenedBeforeAndClaimedAfterLeavesTheNewDayItsOwn) {
+  constexpr char kReceive[] = "DailyBonusLayer/m_pReceiveBtn";
+  constexpr char kDone[] = "DailyBonusLayer/m_pGotBtn";
+  StartBeforeMidnight([] {
+    DailyBonusData& bonus = DailyBonusManager::Inst().m_pDailyBonusData;
+    bonus.m_bIsOpen = true;
+    bonus.m_bIsFirstRound = false;
+    bonus.m_nCurGetIndex = 2;
+    bonus.m_pLastLoginDate = DateTime::Today().AddDays(-1);
+  });
+  ComeHome();
+  ASSERT_TRUE(IsShowing("DailyBonusLayer"));
+  Wait(2.5);
+  Skip(3 * kMinute);
+  const int gold = Player().GetGoldNum();
+  Tap(kReceive);
+  WaitFor(kDone);
+  Tap(kDone);
+  WaitForGone("DailyBonusLayer");
+  EXPECT_EQ(Player().GetGoldNum() - gold, 70);
+
+  ComeHome();
+  ASSERT_TRUE(IsShowing("DailyBonusLayer"));
+  Wait(2.5);
+  Tap(kReceive);
+  WaitFor(kDone);
+  EXPECT_EQ(Player().GetGoldNum() - gold, 70 + 100);
+  Tap(kDone);
+  ComeHome();
+  EXPECT_FALSE(IsShowing("DailyBonusLayer"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 void DailyBonusLayer::OnInit() {
   today_ = DailyBonusManager::Inst().GetCurIndex();
+  offered_on_ = DateTime::Today();
   m_pGoldCounter->Init(DataConstant::kHomeBtnItemType_Gold);
   m_pClaimBtns->SetOpacity(0).SetTakesInput(false);
   m_pADBtn->SetActive(!DailyBonusManager::Inst().GivesBackground(today_));
@@ -60,7 +61,7 @@ void DailyBonusLayer::Claim() {
   const RewardList rewards = bonus.GetRewardDataByIndex(today_);
   stage_ = bonus.GivesBackground(today_) ? Stage::kOnRewardScreen : Stage::kFlying;
   m_pClaimBtns->SetActive(false);
-  bonus.ClaimReward();
+  bonus.ClaimReward(offered_on_);
   if (stage_ == Stage::kOnRewardScreen) {
     RewardManager::Inst().Pay(rewards, ERewardType::SingleGet);
     RewardManager::Inst().m_bIsDailyBonusReward = true;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/platform/date_time.h"
 #include "frame/layers/vh_layer.h"
 
 class DailyBonusItem;
@@ -36,6 +37,7 @@ class DailyBonusLayer : public VHLayer {
   enum class Stage { kOffering, kFlying, kOnRewardScreen, kClaimed };
   Stage stage_ = Stage::kOffering;
   int today_ = 0;
+  DateTime offered_on_;
   bool bIsDoubleReward = false;
 };
 

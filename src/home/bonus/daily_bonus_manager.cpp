@@ -21,9 +21,9 @@ DailyBonusData::DailyBonusData()
     : m_pLastLoginDate(DateTime::Today()),
       m_nOpenLevel(SaturatingAdd(UserData::Instance().GetAllWinNum(), VHConstData::DailyBonusOpenLevel)) {}
 
-void DailyBonusData::ClaimReward() {
+void DailyBonusData::ClaimReward(DateTime offered_on) {
   ++m_nCurGetIndex;
-  m_pLastLoginDate = DateTime::Today();
+  m_pLastLoginDate = offered_on.Date();
 }
 
 void DailyBonusData::CheckIsStartNewRound() {
@@ -72,8 +72,8 @@ bool DailyBonusManager::GivesBackground(int index) const {
   return std::ranges::count(GetRewardDataByIndex(index), EPropID::SkinGameBg, &RewardData::m_ePropId) > 0;
 }
 
-void DailyBonusManager::ClaimReward() {
+void DailyBonusManager::ClaimReward(DateTime offered_on) {
   bNeedShowDailyBonus = false;
-  m_pDailyBonusData.ClaimReward();
+  m_pDailyBonusData.ClaimReward(offered_on);
   SaveData();
 }

@@ -10,7 +10,7 @@ struct DailyBonusData {
 
   DailyBonusData();
 
-  void ClaimReward();
+  void ClaimReward(DateTime offered_on);
   void CheckIsStartNewRound();
 
   bool m_bIsFirstRound = true;
@@ -35,8 +35,9 @@ class DailyBonusManager : public Singleton<DailyBonusManager> {
   int GetCurIndex() const { return m_pDailyBonusData.m_nCurGetIndex; }
   RewardList GetRewardDataByIndex(int index) const;
   bool GivesBackground(int index) const;
-  // Moves on to the next day, and saves. Paying is up to the caller.
-  void ClaimReward();
+  // Moves on to the next day, and saves. Paying is up to the caller. The claim counts for the day on which
+  // the reward was offered, so that a claim after midnight leaves the new day its own.
+  void ClaimReward(DateTime offered_on = DateTime::Today());
 
   DailyBonusData m_pDailyBonusData;
 
