@@ -1,90 +1,23 @@
 #include <gmock/gmock.h>
 
-#include <functional>
-
-#include "events/merge/merge_data.h"
-#include "events/pinata/activity_pinata_manager.h"
-#include "frame/events/event_manager.h"
-#include "journeys/dig_fixture.h"
+#include "events/travel/activity_vayren_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
+#include "journeys/clock_fixture.h"
 
 namespace {
 
-using enum EActivityLoopType;
-
-constexpr double kHour = 3600;
-
-// A rotating event under way, and what a won hand gives it.
-struct Event {
-  const char* name;  // for the test's name
-  const char* button;
-  std::function<void()> start;
-  std::function<int()> progress;
-  std::function<bool()> marked_open;
-};
-
-class ClockBack : public DigJourney, public testing::WithParamInterface<int> {
- public:
-  static const Event& EventOf(int index) {
-    static const Event events[] = {
-        {"MergeBoard", "HomeLayer/m_pBtn_Cinderella",
-         [] {
-           ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = MergeCinderella;
-           MergeData::StartNewActivity();
-         },
-         [] { return MergeData::Instance().m_nActivityMonetaryNum; },
-         [] { return MergeData::Instance().m_nIsOpen; }},
-        {"Dig", "HomeLayer/m_pTreasureDigBtn", [] { DigJourney::Digging(5)(); },
-         [] { return ActivityTreasureDigMananger::Inst().GetPropNum(); },
-         [] { return ActivityTreasureDigMananger::Inst().IsMarkedOpen(); }},
-        {"Pinata", "HomeLayer/m_pPinataBtn",
-         [] {
-           ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = EPinata;
-           ActivityPinataManager& party = ActivityPinataManager::Inst();
-           party.StartNewActivity();
-           party.BuyPinataStick(35);  // bought in its pack
-           party.SetFirstShow();
-           party.SetHelpShow();
-         },
-         [] { return ActivityPinataManager::Inst().GetPropNum(); },
-         [] { return ActivityPinataManager::Inst().IsMarkedOpen(); }},
-    };
-    return events[index];
-  }
-
- protected:
-  void StartWith(const Event& event) {
-    StartAtHome([&] {
-      KeepDailyBonusAway();
-      event.start();
-    });
-    DismissPopUps();
-  }
-
-  void ComeHome() {
-    EventManager::Dispatch(VHEventType::ShowHomeLayer);
-    DismissPopUps();
-  }
-
-  void WinAHand() {
-    WaitAtHome();
-    Tap("HomeLayer/m_pStartBtn");
-    WaitAtTable();
-    WinQuickly();
-    Wait(4);
-    Tap("GameOverLayer/m_pBtnClose");
-    DismissPopUps();
-  }
-};
+class ClockBack : public ClockJourney, public testing::WithParamInterface<int> {};
 
 // An hour back, half an hour after the start: the event waits, unchanged, until the clock passes its start.
 TEST_P(ClockBack, AnEventWaitsWhileTheClockReadsBeforeItsStartAndGoesOnAsItWas) {
   const Event& event = EventOf(GetParam());
-  StartWith(event);
+  StartWith(event.start);
   ASSERT_TRUE(IsShowing(event.button));
   const int progress = event.progress();
   Skip(kHour / 2);
   Skip(-kHour);
   ComeHome();
+  DismissPopUps();
   EXPECT_FALSE(IsShowing(event.button));
   WinAHand();
   EXPECT_EQ(event.progress(), progress) << "no progress before the start";
@@ -96,15 +29,48 @@ TEST_P(ClockBack, AnEventWaitsWhileTheClockReadsBeforeItsStartAndGoesOnAsItWas) 
 
   Skip(kHour);
   ComeHome();
+  DismissPopUps();
   EXPECT_TRUE(IsShowing(event.button));
   EXPECT_EQ(event.progress(), progress);
   WinAHand();
   EXPECT_GT(event.progress(), progress);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, ClockBack, testing::Range(0, 3),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return ClockBack::EventOf(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Events, ClockBack, testing::Range(0, ClockJourney::kEvents), ClockJourney::NameOf);
+
+// The two that have no start to wait for go on through the hour played again.
+TEST_F(ClockJourney, TheWheelAndTheTravelSeriesGoOnWhenTheClockGoesBack) {
+  options.now = DateTime(2026, 3, 15, 0, 30);
+  StartWith([] {
+    ActivityTurntableManager::Inst().m_pActivityData->m_nStartOpenLevel = 0;
+    ActivityTurntableManager::Inst().HasPopNew();
+    ActivityVayrenManager::Inst().SetFirstShowed();
+  });
+  ActivityTurntableManager& wheel = ActivityTurntableManager::Inst();
+  ActivityVayrenManager& series = ActivityVayrenManager::Inst();
+  DealAHand();
+  WinTheHand();
+  CloseGameOver();
+  ASSERT_TRUE(IsShowing("ActivityTurntableLayer"));
+  Back();
+  WaitAtHome();
+  Skip(-kHour);
+  ComeHome();
+  DismissPopUps();
+  EXPECT_TRUE(wheel.IsCanSpin()) << "the spin of the new day stays";
+  EXPECT_EQ(series.GetCurLevelIndex(), 0);
+
+  Tap("HomeLayer/m_pActivityVayrenBtn");
+  WaitFor("ActivityVayrenMainLayer");
+  Tap("ActivityVayrenMainLayer/m_pStartLevelBtn");
+  WaitAtTable();
+  WinTheHand();
+  CloseGameOver();
+  EXPECT_EQ(series.GetCurLevelIndex(), 1);
+  Skip(kHour);
+  ComeHome();
+  EXPECT_TRUE(wheel.IsCanSpin());
+  EXPECT_EQ(wheel.GetTodayTurntableNum(), 0);
+}
 
 }  // namespace

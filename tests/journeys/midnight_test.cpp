@@ -1,59 +1,26 @@
 #include <gmock/gmock.h>
 
-#include "drive/targets.h"
-#include "engine/scene/node.h"
-#include "engine/ui/text.h"
+#include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
-#include "frame/events/event_manager.h"
 #include "frame/player/user_data.h"
-#include "game/screens/game_over_layer.h"
 #include "home/bonus/daily_bonus_manager.h"
-#include "journeys/dig_fixture.h"
+#include "home/challenge/challenge_manager.h"
+#include "journeys/clock_fixture.h"
 
 namespace {
 
-constexpr double kMinute = 60;
-
-// The day turns while something is under way. Each test starts at home at 23:58.
-class Midnight : public DigJourney {
+// Each test starts at home at 23:58, with the prize wheel open.
+class Midnight : public ClockJourney {
  protected:
   static ActivityTurntableManager& Wheel() { return ActivityTurntableManager::Inst(); }
-  static const SolitaireMainData& Main() { return *Player().m_pSolitaireMainData; }
 
-  void StartBeforeMidnight(const Action& prepare = nullptr) {
+  void StartBeforeMidnight(const Action& prepare = [] {}) {
     options.now = DateTime(2026, 3, 14, 23, 58);
-    StartAtHome([&] {
-      KeepDailyBonusAway();
+    StartWith([&] {
       Wheel().m_pActivityData->m_nStartOpenLevel = 0;
       Wheel().HasPopNew();
-      if (prepare) prepare();
+      prepare();
     });
-    DismissPopUps();
-  }
-
-  void ComeHome() {
-    EventManager::Dispatch(VHEventType::ShowHomeLayer);
-    Wait(1.5);
-    WaitAtHome();
-  }
-
-  void DealAHand() {
-    Tap("HomeLayer/m_pStartBtn");
-    WaitAtTable();
-  }
-
-  // Ends on the game-over screen, and gives the hand's score.
-  int Win() {
-    WinQuickly();
-    return std::stoi(FindNodes("GameOverLayer").at(0)->Get<GameOverLayer>()->m_pTextScore->GetText());
-  }
-
-  void CloseGameOver() {
-    Wait(4);
-    Tap("GameOverLayer/m_pBtnClose");
-    WaitForGone("GameOverLayer");
-    Wait(1.5);
-    WaitAtHome();
   }
 };
 
@@ -61,7 +28,7 @@ TEST_F(Midnight, AHandDealtBeforeAndWonAfterCountsForTheNewDay) {
   StartBeforeMidnight();
   DealAHand();
   Skip(3 * kMinute);
-  const int score = Win();
+  const int score = WinTheHand();
   CloseGameOver();
   EXPECT_EQ(Player().GetWinNumToday(), 1);
   EXPECT_EQ(Player().GetEveryDayBestScore(), static_cast<float>(score));
@@ -73,12 +40,38 @@ TEST_F(Midnight, AHandDealtBeforeAndWonAfterCountsForTheNewDay) {
 TEST_F(Midnight, AHandWonBeforeMidnightBringsNoEmptyWheelAfterIt) {
   StartBeforeMidnight();
   DealAHand();
-  Win();
+  WinTheHand();
   Skip(3 * kMinute);
   CloseGameOver();
   EXPECT_FALSE(IsShowing("ActivityTurntableLayer"));
   EXPECT_EQ(Player().GetWinNumToday(), 0);
   EXPECT_EQ(Player().GetEveryDayBestScore(), 0);
+  EXPECT_EQ(Wheel().GetCurTargetLevelCount(), 1);
+}
+
+TEST_F(Midnight, ASpinOfferedBeforeAndTakenAfterIsPaidOnceAndTheNewDayStartsAfresh) {
+  StartBeforeMidnight();
+  Wheel().m_pActivityData->m_nFinishTurntableNum = 4;
+  Wheel().GMAddFinishLevel(Wheel().GetCurTargetLevelCount());
+  Tap("HomeLayer/m_pTurntableBtn");
+  WaitFor("ActivityTurntableLayer");
+  Skip(3 * kMinute);
+  const int gold = Player().GetGoldNum() + Player().GetGoldChangeNum();
+  const int sticks = Player().GetMagicNum();
+  Tap("ActivityTurntableLayer/m_pStopBtn");
+  WaitFor("ActivityTurntableLayer/m_pGetBtn");
+  Tap("ActivityTurntableLayer/m_pGetBtn");
+  CollectReward();  // the fifth spin's bonus
+  WaitForGone("ActivityTurntableLayer");
+  WaitAtHome();
+  EXPECT_EQ(Wheel().GetTodayTurntableNum(), 5);
+  // The segment, of at most 110 gold or 2 sticks, and 150 gold for the fifth spin.
+  EXPECT_THAT(Player().GetGoldNum() + Player().GetGoldChangeNum() - gold,
+              testing::AllOf(testing::Ge(150), testing::Le(260)));
+  EXPECT_THAT(Player().GetMagicNum() - sticks, testing::AllOf(testing::Ge(0), testing::Le(2)));
+  ComeHome();
+  EXPECT_FALSE(IsShowing("ActivityTurntableLayer"));
+  EXPECT_EQ(Wheel().GetTodayTurntableNum(), 0);
   EXPECT_EQ(Wheel().GetCurTargetLevelCount(), 1);
 }
 
@@ -112,6 +105,60 @@ TEST_F(Midnight, ABonusOpenedBeforeAndClaimedAfterLeavesTheNewDayItsOwn) {
   Tap(kDone);
   ComeHome();
   EXPECT_FALSE(IsShowing("DailyBonusLayer"));
+}
+
+class MidnightInAnEvent : public Midnight, public testing::WithParamInterface<int> {};
+
+TEST_P(MidnightInAnEvent, AHandDealtBeforeAndWonAfterGivesTheEventItsShare) {
+  const Event& event = EventOf(GetParam());
+  StartBeforeMidnight(event.start);
+  const int progress = event.progress();
+  DealAHand();
+  Skip(3 * kMinute);
+  WinTheHand();
+  CloseGameOver();
+  EXPECT_EQ(event.progress(), progress + 2);
+  EXPECT_TRUE(IsShowing("ActivityTurntableLayer")) << "and the wheel its spin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, MidnightInAnEvent, testing::Range(0, ClockJourney::kEvents),
+                         ClockJourney::NameOf);
+
+// Its day is the one chosen on the calendar, whenever the hand is won.
+TEST_F(Midnight, AChallengeDealtBeforeAndWonAfterCompletesTheDayItWasDealtFor) {
+  StartBeforeMidnight([] {
+    ChallengeManager::Inst().SetChallengeOpen();
+    ChallengeManager::Inst().FirstOpen();
+    ChallengeManager::Inst().FirstOpenToday();
+  });
+  ChallengeManager& challenge = ChallengeManager::Inst();
+  const DateTime dealt_on = DateTime::Today();
+  Tap("HomeLayer/m_pChallengeBtn");
+  WaitFor("ChallengeLayer");
+  Tap("ChallengeLayer/m_pStartPlayBtn");
+  WaitFor("ChallengeDifficultyLayer");
+  Tap("ChallengeDifficultyLayer/m_pChallengeBtn1");
+  WaitAtTable();
+  Skip(3 * kMinute);
+  WinTheHand();
+  CloseGameOver();
+  EXPECT_EQ(challenge.GetChallengeDayInfoByDateTime(dealt_on).GetDayWinTimes(), 1);
+  EXPECT_EQ(challenge.GetChallengeDayInfoByDateTime(DateTime::Today()).GetDayWinTimes(), 0);
+  EXPECT_EQ(Player().GetWinNumToday(), 1);
+}
+
+TEST_F(Midnight, ATravelLevelDealtBeforeAndWonAfterOpensTheNext) {
+  StartBeforeMidnight([] { ActivityVayrenManager::Inst().SetFirstShowed(); });
+  ActivityVayrenManager& series = ActivityVayrenManager::Inst();
+  Tap("HomeLayer/m_pActivityVayrenBtn");
+  WaitFor("ActivityVayrenMainLayer");
+  Tap("ActivityVayrenMainLayer/m_pStartLevelBtn");
+  WaitAtTable();
+  Skip(3 * kMinute);
+  WinTheHand();
+  CloseGameOver();
+  EXPECT_EQ(series.GetCurLevelIndex(), 1);
+  EXPECT_EQ(Player().GetWinNumToday(), 1);
 }
 
 }  // namespace
