@@ -7,6 +7,8 @@
 #include "drive/table.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/log.h"
+#include "engine/scene/hit_test.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "frame/layers/layer_management.h"
@@ -67,6 +69,14 @@ bool HasAnyOf(std::string_view text, std::span<const std::string_view> words) {
 }
 
 bool IsWayOut(std::string_view control) { return HasAnyOf(control, kWaysOut); }
+
+std::vector<ReachableControl> WaysOut(const std::string& screen) {
+  std::vector<ReachableControl> exits = ReachableControls();
+  std::erase_if(exits, [&](const ReachableControl& control) {
+    return screen == "GameLayer" ? control.node->Name() != "m_pMenu" : !IsWayOut(control.node->Name());
+  });
+  return exits;
+}
 
 void CheckNothingIsMissing() {
   if (!MissingAssets().empty()) throw DriverError("missing: " + MissingAssets().front());

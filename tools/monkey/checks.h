@@ -2,8 +2,10 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 class LogCapture;
+struct ReachableControl;
 
 // What the monkey sees, and what must hold of the running game. Each check throws DriverError with what it
 // found.
@@ -17,6 +19,8 @@ bool HasMainScreen();
 bool HasAnyOf(std::string_view text, std::span<const std::string_view> words);
 // By its name: a control that closes or declines.
 bool IsWayOut(std::string_view control);
+// The controls that leave that screen, the one on top: its ways out, or the table's menu.
+std::vector<ReachableControl> WaysOut(const std::string& screen);
 
 // At any moment.
 void CheckNothingIsMissing();

@@ -64,6 +64,7 @@ class Monkey {
   void PlayStep(const deals::Step& step);
   void MergePair();
   void DigStone();
+  void DigNearlyDone();
 
   // monkey_world.cpp: the device, the save, the clock and the providers
   void Begin();
@@ -79,6 +80,13 @@ class Monkey {
   void EndStalls();
   void SetProvider(const std::string& key, const std::string& value);
   void Windfall();
+
+  // monkey_quick_hands.cpp: a second input while the first one's animation runs
+  using Tapped = std::optional<std::pair<Vec2, std::string>>;  // where, and the control's name
+  void QuickHands();
+  Tapped SetSomethingGoing();
+  void SecondInput(const Tapped& first);
+  void TapWayOut();
 
   // monkey_way_home.cpp: the proof that the player is not stuck
   void Reach(const std::string& screen, bool (*has_arrived)());

@@ -1,4 +1,8 @@
-// What chance alone would never get through: a hand, a video, the merge board.
+// What chance alone would never get through: a hand, a video, the merge board, the dig.
+
+#include <algorithm>
+
+#include <fmt/core.h>
 
 #include "deals/solver.h"
 #include "drive/table.h"
@@ -7,6 +11,7 @@
 #include "engine/scene/hit_test.h"
 #include "engine/scene/node.h"
 #include "events/dig/activity_treasure_dig_items.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/board/merge_item.h"
 #include "game/screens/game_layer.h"
 #include "game/table/card_layer.h"
@@ -23,6 +28,9 @@ constexpr float kShortCut = 0.5f;    // the chance that the hand jumps to its la
 constexpr float kDeadEnd = 0.15f;    // and that those cannot be played
 constexpr int kVideoFrames = 6 * kStepsPerSecond;
 constexpr int kLandingFrames = 30;
+constexpr float kKnackForTreasure = 0.6f;
+constexpr float kDigShortCut =
+    0.3f;  // the chance that a windfall also takes the dig to the last stones of a level
 
 bool IsPlayable() {
   if (!GameLayer::Current() || TopScreen() != "GameLayer") return false;
@@ -37,6 +45,14 @@ Piles DeadEnd() {
   table[piles::kFoundations[0]].clear();
   table[0] = {"#1_1", "#1_13", "#1_12", "1_2"};
   return table;
+}
+
+bool HidesTreasure(const ActivityTreasureDigChessItem& cell) {
+  const TreasureGridPos where{cell.m_nPosX, cell.m_nPosY};
+  return std::ranges::any_of(
+      ActivityTreasureDigMananger::Inst().GetAllGridTarget(), [&](const TreasureData& treasure) {
+        return !treasure.m_bIsCollectComplete && std::ranges::count(treasure.m_pAllGridIndex, where) > 0;
+      });
 }
 
 std::optional<Vec2> TryToLocate(const std::string& target) try {
@@ -115,14 +131,33 @@ void Monkey::MergePair() {
   if (const auto button = TryToLocate("MergeActivityLayer/mBtnCreateItem")) Tap(*button, "a new piece");
 }
 
-// A stone that is still whole, as a player digs on.
+// A stone that is still whole, as a player digs on; often one over a treasure, so that levels end.
 void Monkey::DigStone() {
+  const bool has_knack = random_.Chance(kKnackForTreasure);
   std::vector<ReachableControl> stones = ReachableControls();
-  std::erase_if(stones, [](const ReachableControl& control) {
+  std::erase_if(stones, [has_knack](const ReachableControl& control) {
     const auto* cell = control.node->GetInParents<ActivityTreasureDigChessItem>();
-    return !cell || cell->IsClicked();
+    return !cell || cell->IsClicked() || (has_knack && !HidesTreasure(*cell));
   });
-  if (!stones.empty()) Tap(random_.Pick(stones).point, "a stone");
+  if (!stones.empty()) Tap(random_.Pick(stones).point, has_knack ? "a stone over a treasure" : "a stone");
+}
+
+// Skips levels of the dig as if they had been played, and digs every stone of the level but the last of each
+// treasure; the board shows that at its next opening.
+void Monkey::DigNearlyDone() {
+  ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
+  if (!random_.Chance(kDigShortCut) || !dig.IsActivityOpen() || !dig.HasBoard() || dig.IsLevelComplete())
+    return;
+  while (dig.GetCurGuideStep() != TreasureDigGuideStep::GuideFinish) dig.DoNextGuide();
+  const int levels = random_.Range(0, dig.GetAllLevelCount() - dig.GetCurLevel());
+  for (int level = 0; level < levels; ++level) dig.LevelUp();
+  trace_.Add(fmt::format("the dig is laid out nearly done on its level {}\n", dig.GetCurLevel() + 1));
+  for (const TreasureData& treasure : dig.GetAllGridTarget()) {
+    for (std::size_t cell = 0; cell + 1 < treasure.m_pAllGridIndex.size(); ++cell) {
+      dig.OpenGrid(treasure.m_pAllGridIndex[cell].x, treasure.m_pAllGridIndex[cell].y);
+    }
+  }
+  if (const auto button = TryToLocate("HomeLayer/m_pTreasureDigBtn")) Tap(*button, "the dig");
 }
 
 }  // namespace monkey

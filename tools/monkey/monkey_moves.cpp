@@ -46,7 +46,7 @@ void Monkey::Move() {
       {&Monkey::HoldAndInterrupt, 20}, {&Monkey::TurnWheel, 10},     {&Monkey::TypeNumber, 5},
       {&Monkey::Linger, 12},           {&Monkey::Draw, 5},           {&Monkey::Minimise, 10},
       {&Monkey::MoveClock, 6},         {&Monkey::UpsetProvider, 10}, {&Monkey::Restart, 3},
-      {&Monkey::ChangeDevice, 0.5f},   {&Monkey::Windfall, 20},
+      {&Monkey::ChangeDevice, 0.5f},   {&Monkey::Windfall, 20},      {&Monkey::QuickHands, 120},
   };
   if (IsBored()) {
     Leave(/*has_back_key=*/false);

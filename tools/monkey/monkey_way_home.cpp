@@ -68,10 +68,7 @@ void Monkey::Reach(const std::string& screen, bool (*has_arrived)()) {
 void Monkey::Leave(bool has_back_key) {
   const std::string screen = TopScreen();
   if (screen == "HomeLayer" || screen == "LogoLayer") return;  // these go on by themselves
-  std::vector<ReachableControl> exits = ReachableControls();
-  std::erase_if(exits, [&](const ReachableControl& control) {
-    return screen == "GameLayer" ? control.node->Name() != "m_pMenu" : !IsWayOut(control.node->Name());
-  });
+  const std::vector<ReachableControl> exits = WaysOut(screen);
   if (has_back_key && screen != "MenuItemLayer" && random_.Chance(0.5f)) {
     Back();
   } else if (!exits.empty() && random_.Chance(0.9f)) {

@@ -160,6 +160,7 @@ void Monkey::Windfall() {
   const int amount = random_.Pick(kEventProgress);
   trace_.Add(fmt::format("the events gain {}\n", amount));
   Cheat("m_pAddTurntableNum", amount);
+  DigNearlyDone();
 }
 
 }  // namespace monkey
