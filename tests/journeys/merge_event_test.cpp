@@ -70,7 +70,10 @@ TEST_F(MergeEventJourney, TheTenthWinAnnouncesTheEventAndItsTutorialResumesAfter
   Wait(0.5);
   Tap(Vec2());
   Wait(0.5);
-  Create();
+  Tap(kCreate);
+  EXPECT_FALSE(Board().mBtnCreateItem->IsInteractable());  // greyed until the tutorial's piece has landed
+  Wait(1.2);
+  EXPECT_TRUE(Board().mBtnCreateItem->IsInteractable());
   EXPECT_EQ(At(13), "1001_1");
 
   Restart();

@@ -114,7 +114,8 @@ void MergeActivityLayer::ShowGuideLayer(int textId) {
     const float height = m_pTopNode->CanvasPosition().y - kBubbleBelowStrip;
     return ShowBubble(textId, height, Around(*m_pTopNode, *m_pTopNode, 14));
   }
-  Node& button = mBtnCreateItem->GetNode().SetTakesInput(true);
+  mBtnCreateItem->SetInteractable(true);
+  const Node& button = mBtnCreateItem->GetNode();
   ShowBubble(textId, button.CanvasPosition().y + kBubbleAbove, Around(button, button, 30));
   ShowFingerAction(button.WorldPosition() + Vec2(1.1f, 0.15f));
 }
@@ -147,14 +148,14 @@ int MergeActivityLayer::NetGuideAction() {
   record.AddMergeTapGuide();
   m_nGuidIndex = kNoStep;
   m_pGuideLayer->SetActive(false);
-  mBtnCreateItem->GetNode().SetTakesInput(false);  // until the piece has landed
+  mBtnCreateItem->SetInteractable(false);  // greyed until the piece has landed
   return record.GetMergeTapGuide() > 0 ? kGuideFromCell : kGuideToCell;
 }
 
 void MergeActivityLayer::HiddenGuideLayer() {
   HiddenFingerAction();
   m_nGuidIndex = kNoStep;
-  mBtnCreateItem->GetNode().SetTakesInput(true);
+  mBtnCreateItem->SetInteractable(true);
   if (m_pGuideLayer) m_pGuideLayer->GetNode().Destroy();
   m_pGuideLayer = nullptr;
 }
