@@ -116,14 +116,22 @@ TEST_F(MergeBoardJourney, TheBubblesVideoAnswersWhileAPieceFliesInAndJustAfterAM
 }
 
 TEST_F(MergeBoardJourney, TooLittleGoldLeadsToTheShopWhileTheDaysJumpsLast) {
+  static constexpr char kGold[] = "m_pOnlyBubbleNode/m_pBtnBubble_Gold";
   StartOnBoard(9, {{23, kBubble, 9}});
-  for (int used = 0; used < 4; ++used) Record().AddMergeCanShowShop();
+  for (int used = 0; used < 3; ++used) Record().AddMergeCanShowShop();
   TapCell(23);
-  Tap("m_pOnlyBubbleNode/m_pBtnBubble_Gold");
+  const Vec2 gold = Locate(kGold);
+  for (int taps = 0; taps < 2; ++taps) Input::Inst().Press(gold), Input::Inst().Release(gold);
+  Step();  // both taps in one frame: the shop opens once, and so costs one jump
+  WaitFor("ShoppingLayer");
+  EXPECT_EQ(Record().GetMergeCanShowShop(), 1);
+  Back();
+  WaitForGone("ShoppingLayer");
+  Tap(kGold);
   WaitFor("ShoppingLayer");
   Back();
   WaitForGone("ShoppingLayer");
-  Tap("m_pOnlyBubbleNode/m_pBtnBubble_Gold");
+  Tap(kGold);
   EXPECT_TRUE(ShowsText("Insufficient Coins"));
   EXPECT_EQ(At(23), "11001_9");
 }

@@ -54,7 +54,6 @@ void MergeActivityLayer::BubbleGoldAction() {
   UserData& player = UserData::Instance();
   if (!player.CheckIsGoldEnough(bubble->GetNeedGold())) {
     if (MergeData::Instance().GetMergeCanShowShop() <= 0) return ShowTips(txt::kInsufficientCoins);
-    MergeData::Instance().AddMergeCanShowShop();
     return OpenShopForBubble();
   }
   FirebaseManager::LogEvent_1Parameter("BubbleGold_" + std::to_string(bubble->GetMergeId()), bubble->GetLv());
@@ -65,10 +64,13 @@ void MergeActivityLayer::BubbleGoldAction() {
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
 }
 
-// The bubbles wait while the shop, and the purchase that it brings, lie over the board.
+// A jump counts once the shop is there, as the stack drops a request while another screen comes up. The
+// bubbles wait while the shop, and the purchase that it brings, lie over the board.
 void MergeActivityLayer::OpenShopForBubble() {
-  LayerManagement::Instance().ShowLayer(ELayerName::ShoppingLayer, *this,
-                                        [](VHLayer&) { MergeData::Instance().isShowShopLayer = true; });
+  LayerManagement::Instance().ShowLayer(ELayerName::ShoppingLayer, *this, [](VHLayer&) {
+    MergeData::Instance().AddMergeCanShowShop();
+    MergeData::Instance().isShowShopLayer = true;
+  });
 }
 
 void MergeActivityLayer::UpdateShopHold() {
