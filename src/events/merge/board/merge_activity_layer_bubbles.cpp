@@ -75,7 +75,9 @@ void MergeActivityLayer::OpenShopForBubble() {
 
 void MergeActivityLayer::UpdateShopHold() {
   bool& is_held = MergeData::Instance().isShowShopLayer;
-  if (is_held && Scene::Inst().FindWithTag(kLayerTag).back() == &GetNode()) is_held = false;
+  if (!is_held) return;
+  const std::vector<Node*> screens = Scene::Inst().FindWithTag(kLayerTag);
+  is_held = screens.empty() || screens.back() != &GetNode();
 }
 
 // Any video over the board, as the earn-more popup's too: on a phone it covers the game and pauses it.
