@@ -2,6 +2,9 @@
 
 #include "drive/targets.h"
 #include "engine/scene/node.h"
+#include "events/pinata/activity_pinata_manager.h"
+#include "events/rotation/activity_loop_manager.h"
+#include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
@@ -73,6 +76,27 @@ TEST_F(Home, ACounterCommitsItsPendingSticksAtOnceAndShowsThemOnLanding) {
   EXPECT_EQ(TextOf("HomeLayer/Sticks"), "3");
   Wait(1);
   EXPECT_EQ(TextOf("HomeLayer/Sticks"), "5");
+}
+
+TEST_F(Home, ARefreshShowsTheEventsThatOpenedAndClosedWhileHomeWasOnScreen) {
+  StartAtHome([] {
+    ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = EActivityLoopType::EPinata;
+    ActivityPinataManager& party = ActivityPinataManager::Inst();
+    party.StartNewActivity();
+    party.SetFirstShow();
+    party.SetHelpShow();
+  });
+  ASSERT_TRUE(IsShowing("HomeLayer/m_pPinataBtn"));
+  ASSERT_TRUE(IsShowing("HomeLayer/m_pPinataGiftBtn"));
+  ASSERT_FALSE(IsShowing("HomeLayer/m_pTurntableBtn"));
+
+  ActivityTurntableManager::Inst().m_pActivityData->m_nStartOpenLevel = 0;
+  Skip(4 * 24 * 3600);
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+  Step();
+  EXPECT_TRUE(IsShowing("HomeLayer/m_pTurntableBtn"));
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pPinataBtn"));
+  EXPECT_FALSE(IsShowing("HomeLayer/m_pPinataGiftBtn"));
 }
 
 TEST_F(Home, ThePauseNoticeSavesTheDrawMode) {

@@ -49,11 +49,8 @@ void HomeLayer::OnShow() {
   RefreshVayrenActivityState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
   RefreshTreasureDigActivityState();
-  RefreshPinataActivityState();
-  m_pTurntableBtn->SetActive(ActivityTurntableManager::Inst().IsActivityOpen());
-  m_pTurntableIcon->RefreshIcon();
+  RefreshEventButtons();
   RefreshThemeBtnState();
-  RefreshMergeActivityState();
   bIsPlayingClockAnim = false;
 }
 
@@ -73,14 +70,21 @@ void HomeLayer::OnDisable() {
 }
 
 void HomeLayer::RefreshAllUI() {
-  RefreshMergeActivityState();
-  m_pTurntableIcon->RefreshIcon();
+  RefreshEventButtons();
   RefreshVayrenActivityState();
   RefreshThemeBtnState();
   m_pBtn_RemoveAD->SetActive(!UserData::Instance().GetADIsRemoved());
   if (UserData::Instance().GetADIsRemoved()) ADMediationManager::inst().HideBanner();
   m_pBtn_Gold->Init(DataConstant::kHomeBtnItemType_Gold);
   ShowDrawMode();
+}
+
+// An event may have opened or closed while home was on screen.
+void HomeLayer::RefreshEventButtons() {
+  RefreshMergeActivityState();
+  m_pTurntableBtn->SetActive(ActivityTurntableManager::Inst().IsActivityOpen());
+  m_pTurntableIcon->RefreshIcon();
+  RefreshPinataActivityState();
 }
 
 void HomeLayer::RefreshThemeBtnState() {

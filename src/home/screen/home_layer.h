@@ -76,6 +76,7 @@ class HomeLayer : public VHLayer {
   void OnDisable() override;
 
   void RefreshAllUI();
+  void RefreshEventButtons();
   void RefreshThemeBtnState();
   void ShowDrawMode();
 
