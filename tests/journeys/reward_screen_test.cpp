@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "drive/targets.h"
+#include "engine/scene/node.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
@@ -60,6 +62,24 @@ TEST_F(RewardScreen, TheDoublingVideoIsReportedUnderItsSourcesName) {
     EXPECT_THAT(sent, Contains(event).Times(1));
     EXPECT_THAT(sent, testing::Not(Contains(testing::HasSubstr("_GetReward"))));
   }
+}
+
+TEST_F(RewardScreen, ABackgroundRegainsItsOwnSizeBeforeItShrinksIntoItsFlight) {
+  StartAtHome();
+  RewardManager::Inst().m_bIsDailyBonusReward = true;
+  Offer("3,13", Normal);
+  const Node& item = *FindNodes("CommonRewardLayer/GoldAddingParticle").at(0)->Parent();
+  ASSERT_FLOAT_EQ(item.Scale().x, 1.5f);
+  Tap(kGet);
+  for (int frame = 0; frame < 10 && item.Scale().x == 1.5f; ++frame) Step();
+  std::vector<float> scales{item.Scale().x};  // a frame a sixtieth of a second into the flight
+  while (scales.size() < 45) {
+    Step();
+    scales.push_back(item.Scale().x);
+  }
+  EXPECT_NEAR(scales[17], 1, 0.03f);
+  EXPECT_NEAR(scales[38], 0.6f, 0.03f);
+  EXPECT_NEAR(*std::ranges::min_element(scales), 0.6f, 0.01f);
 }
 
 TEST_F(RewardScreen, HoweverItEndsThePayoutIsGrantedOnce) {

@@ -23,6 +23,7 @@ constexpr float kDoublingSeconds = 0.3f;
 constexpr float kFlightGap = 0.2f;
 constexpr float kFlightSeconds = 0.65f;
 constexpr float kLandingSeconds = 0.5f;
+constexpr float kRegainSeconds = 0.3f;  // back to its own size
 
 std::string WithThousands(int number) {
   std::string digits = std::to_string(number);
@@ -81,8 +82,11 @@ void CommonRewardLayer::CloseSelf() {
 
   const float start = bIsDouble ? kDoublingSeconds : 0;
   float at = start;
+  float regain_at = 0;
   for (const Flight& flight : flights_) {
-    AddFlight(flight, at);
+    if (flight.reward.m_ePropId == EPropID::MagicStick) regain_at = at - start;
+    AddFlight(flight, at, regain_at);
+    regain_at = at + kFlightSeconds + kLandingSeconds;  // the next item's, unless a magic stick
     at += kFlightGap;
   }
   AddCounting(EPropID::Gold, *m_pGoldNum, UserData::Instance().GetGoldNum(), start);
@@ -93,7 +97,8 @@ void CommonRewardLayer::CloseSelf() {
   AudioManager::Instance().PlaySound(sound::kGold);
 }
 
-void CommonRewardLayer::AddFlight(const Flight& flight, float at) {
+// A flight that begins while its item regains its size shrinks only once that is done, and lands in time.
+void CommonRewardLayer::AddFlight(const Flight& flight, float at, float regain_at) {
   CommonRewardItem& item = *flight.item;
   Node& node = item.GetNode();
   const auto [kind, amount] = flight.reward;
@@ -105,9 +110,10 @@ void CommonRewardLayer::AddFlight(const Flight& flight, float at) {
   const Vec2 from = node.LocalPosition();
   const Vec2 to = node.SetWorldPosition(WorldTargetOf(kind)).LocalPosition();
   node.SetLocalPosition(from);
-  rewardAnimationSequence
+  const float shrink_at = regain_at <= at ? std::max(at, regain_at + kRegainSeconds) : at;
+  rewardAnimationSequence.Insert(regain_at, ScaleTo(node, 1, kRegainSeconds))
       .Insert(at, MoveAlong(node, ArcToCounter(kind, from, to), kFlightSeconds).Ease(Ease::InSine))
-      .Insert(at, ScaleTo(node, 0.6f, kFlightSeconds))
+      .Insert(shrink_at, ScaleTo(node, 0.6f, at + kFlightSeconds - shrink_at))
       .At(at + kFlightSeconds,
           [&item] {
             item.m_pRoot->SetActive(false);

@@ -70,7 +70,7 @@ class CommonRewardLayer : public VHLayer {
   // common_reward_flights.cpp
   void FlyInFirstReward();
   void CloseSelf();
-  void AddFlight(const Flight& flight, float at);
+  void AddFlight(const Flight& flight, float at, float regain_at);
   void AddCounting(EPropID kind, Text& counter, int held, float first_at);
   Vec2 WorldTargetOf(EPropID kind) const;
 
