@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kMostWandsShown = 99;
 constexpr float kVideoLoadDelay = 3;
-constexpr float kHeightWithTwoButtons = 730;
-constexpr float kHeightWithThreeButtons = 800;
+constexpr float kHeightWithTextReplay = 800;
+constexpr float kHeightWithReplayButton = 848;
+
+Vec2 Row(int row) { return {0, NoMovesLayer::kRows[row]}; }
 
 }  // namespace
 
@@ -48,16 +50,18 @@ void NoMovesLayer::RefreshBtns() {
   m_pMagicStick->SetActive(has_wand);
   m_pBtn_Replay->SetActive(has_wand);
   m_pBtn_Gold->SetActive(!has_wand);
-  m_pBtn_AD->SetActive(!has_wand);
   m_pBtn_TextReplay->SetActive(!has_wand);
-  face->Sized(face->Size().x, has_wand ? kHeightWithTwoButtons : kHeightWithThreeButtons);
-
+  face->Sized(face->Size().x, has_wand ? kHeightWithReplayButton : kHeightWithTextReplay);
+  if (has_wand) {
+    // The video stays as it is: a wand may be had either way.
+    m_pBtn_AD->GetNode().At(Row(1));
+    return;
+  }
+  m_pBtn_AD->SetActive(true);
   // The way that the player can afford comes first.
-  const Vec2 first = m_pMagicStick->GetNode().AnchoredPosition();
-  const Vec2 second = m_pBtn_Replay->GetNode().AnchoredPosition();
   const bool can_pay = player.CheckIsGoldEnough(VHConstData::MagicStickPrice);
-  m_pBtn_Gold->GetNode().At(can_pay ? first : second);
-  m_pBtn_AD->GetNode().At(can_pay ? second : first);
+  m_pBtn_Gold->GetNode().At(Row(can_pay ? 0 : 1));
+  m_pBtn_AD->GetNode().At(Row(can_pay ? 1 : 0));
 }
 
 bool NoMovesLayer::UseWandAndClose() {

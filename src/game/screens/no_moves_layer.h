@@ -9,6 +9,9 @@ class Text;
 // The game screen makes the move; this popup only pays for it.
 class NoMovesLayer : public VHLayer {
  public:
+  // Where the three large buttons may stand, from the top of the dialog.
+  static constexpr float kRows[] = {-530, -648, -766};
+
   void MagicStickAction();
   void GoldtemAction();
   void ReplayItemAction();

@@ -26,8 +26,7 @@ void AddGoldCounter(NoMovesLayer& layer) {
 }
 
 void BuildNoMovesLayer(Node& root) {
-  constexpr kit::Place kFirst = kit::Top(0, -530, 420, 108);
-  constexpr kit::Place kSecond = kit::Top(0, -648, 420, 108);
+  const auto row = [](int index) { return kit::Top(0, NoMovesLayer::kRows[index], 420, 108); };
   auto& layer = root.Add<NoMovesLayer>();
   const kit::Dialog dialog(layer, {.title = txt::kMagicWand, .width = 580, .accent = kit::kPurple});
   layer.face = dialog;
@@ -37,13 +36,13 @@ void BuildNoMovesLayer(Node& root) {
   layer.m_pTextDes =
       dialog.Label("m_pTextDes", txt::kMagicWandHelp, kit::kBody.Sized(36), kit::Top(0, -388, 520, 140));
 
-  layer.m_pMagicStick = dialog.Button("m_pMagicStick", txt::kFreeWand, {kit::kGreen, "wand"}, kFirst);
+  layer.m_pMagicStick = dialog.Button("m_pMagicStick", txt::kFreeWand, {kit::kGreen, "wand"}, row(0));
   layer.m_pMagicNum = kit::Panel(*layer.m_pMagicStick).Badge("m_pMagicNum");
   layer.m_pBtn_Gold = dialog.Button("m_pBtn_Gold", std::to_string(VHConstData::MagicStickPrice),
-                                    {kit::kGreen, "coin"}, kFirst);
+                                    {kit::kGreen, "coin"}, row(0));
   layer.m_pGoldNum = kit::LabelOf(*layer.m_pBtn_Gold);
-  layer.m_pBtn_AD = AddVideoButton(dialog, "m_pBtn_AD", txt::kFreeWand, kSecond, "m_pBtn_Loading");
-  layer.m_pBtn_Replay = dialog.Button("m_pBtn_Replay", txt::kMenuReplay, {kit::kBlue, kReplaySign}, kSecond);
+  layer.m_pBtn_AD = AddVideoButton(dialog, "m_pBtn_AD", txt::kFreeWand, row(1), "m_pBtn_Loading");
+  layer.m_pBtn_Replay = dialog.Button("m_pBtn_Replay", txt::kMenuReplay, {kit::kBlue, kReplaySign}, row(2));
   layer.m_pBtn_TextReplay = dialog.TapArea("m_pBtn_TextReplay", kit::Top(0, -746, 420, 76));
   kit::Panel(*layer.m_pBtn_TextReplay)
       .Label("m_pTextReplay_Replay", txt::kMenuReplay, kit::kBody.Sized(34).Colored(kit::kBlue.outline));

@@ -156,6 +156,19 @@ TEST_F(Popups, TheNoMovesPopupSpendsAWandOrReplays) {
   EXPECT_EQ(PilesOf(CurrentHand()), dealt);
 }
 
+TEST_F(Popups, AnOwnerOfWandsMayStillWatchAVideoForTheMove) {
+  StartAtTable([] { Player().AddMagicNum(2); });
+  const Piles dealt = PilesOf(CurrentHand());
+  Open(ELayerName::NoMovesLayer);
+  EXPECT_TRUE(IsShowing("NoMovesLayer/m_pMagicStick"));
+  EXPECT_TRUE(IsShowing("NoMovesLayer/m_pBtn_Replay"));
+  WatchVideo("NoMovesLayer/m_pBtn_AD");
+  Wait(3.5);
+  EXPECT_EQ(Player().GetMagicNum(), 5);
+  EXPECT_NE(PilesOf(CurrentHand()), dealt);
+  EXPECT_FALSE(IsShowing("NoMovesLayer"));
+}
+
 TEST_F(Popups, TheMenuReplaysDealsAnewAndKeepsTheHandWhenItLeadsHome) {
   StartAtTable();
   const Piles dealt = PilesOf(CurrentHand());
