@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "drive/driver_error.h"
+#include "engine/motion/clip_player.h"
 #include "engine/platform/random.h"
 #include "engine/scene/input.h"
 #include "engine/ui/image.h"
@@ -57,6 +59,22 @@ TEST_F(MergeBoardJourney, PiecesMoveSwapAndMerge) {
   Input::Inst().Release(Cell(5) + Vec2(80, 0));
   ExpectViewsMatchRecord();
   EXPECT_EQ(At(2) + "," + At(5), ",1001_2");
+}
+
+TEST_F(MergeBoardJourney, OnlyASidePieceAtItsTopLevelShines) {
+  StartOnBoard(10, {{1, kCoin, 5}, {2, kMagicStick, 5}, {3, kMain, 10}, {4, kCoin, 4}, {5, kCoin, 4}});
+  const auto shines = [](int cell) {
+    for (const MergeItem* view : Board().mMergeNode->AllInChildren<MergeItem>()) {
+      if (view->GetNode().IsActive() && view->GetBoxIndex() == cell)
+        return view->m_pAnimation_Max->GetNode().IsActive();
+    }
+    throw DriverError("no piece in cell " + std::to_string(cell));
+  };
+  EXPECT_EQ(std::vector<bool>({shines(1), shines(2), shines(3), shines(4)}),
+            std::vector<bool>({true, true, false, false}));
+  Move(4, 5);
+  EXPECT_EQ(At(5), "101_5");
+  EXPECT_TRUE(shines(5));
 }
 
 TEST_F(MergeBoardJourney, AFullBoardCostsNothingAndOwesItsSidePieces) {

@@ -48,6 +48,7 @@ void MergeItem::UpdateUi() {
   m_pImageIcon->GetNode().SetScale(mMergeItemData.IsBubble() ? 0.82f : 1);
   m_pOutline->SetSprite(picture + "_outline");
   m_pMaxIcon->SetActive(mMergeItemData.IsAtTop());
+  m_pAnimation_Max->SetActive(MergeCfg::IsSidePiece(GetMergeId()) && mMergeItemData.IsAtTop());
 }
 
 Vec2 MergeItem::Position() const { return GetNode().WorldPosition(); }

@@ -53,6 +53,7 @@ class MergeItem : public AssetBehaviour, public PressHandler {
   Ref<Node> m_pMaxIcon;
   Ref<ClipPlayer> m_pAnimation_Select, m_pAnimation_MergeLight, m_pAnimation_Bubble;
   Ref<ClipPlayer> m_pAnimation_GroundLight, m_pFlyParticle, m_pAnimation_FlyEnd;
+  Ref<ClipPlayer> m_pAnimation_Max;  // a side piece at its top level, which pays when collected
   Ref<Text> m_pTextBubbleTime;
 
   bool isChange = false;  // takes part in a merge, and ignores touches and time

@@ -17,6 +17,7 @@ void BuildMergeItem(Node& root) {
   item.m_pAnimation_GroundLight = piece.Clip("m_pAnimation_GroundLight", kLights);
   item.m_pAnimation_MergeLight = piece.Clip("m_pAnimation_MergeLight", kLights, {}, "finger_fx_loop");
   item.m_pFlyParticle = piece.Clip("m_pFlyParticle", kLights);
+  item.m_pAnimation_Max = piece.Clip("m_pAnimation_Max", "Merge/top", {}, "max_loop");
   const kit::Panel picture = piece.Group("m_pPicture", {0, 0, 112, 112});
   item.m_pPicture = picture;
   item.m_pOutline = picture.Picture("m_pOutline", "", {0, 2, 121, 121});
