@@ -4,6 +4,7 @@
 #include "engine/motion/clip_player.h"
 #include "engine/scene/hit_test.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/scene_roots.h"
 #include "home/fish/fish_speak_type.h"
@@ -125,6 +126,25 @@ TEST_F(Aquarium, FishAndTheirBubblesCoverNoCardOrButtonAndKeepQuietAtTheTable) {
   Tap("HomeLayer/m_pStartBtn");
   WaitAtTable();
   never_covered([] { ASSERT_FALSE(IsShowing(kBubble)); });
+}
+
+TEST_F(Aquarium, FishDimAsTheyRiseOverTheWholeHeightOfATallScreen) {
+  constexpr float kHeight = 1844;
+  options.size = Vec2(kCanvasWidth, kHeight);
+  StartAtHome();
+  Flood();
+  float farthest = 0;  // from the middle, in world units
+  for (int second = 0; second < 20; ++second) {
+    Wait(1);
+    for (const FishSprite* fish : BackgroundRoot().AllInChildren<FishSprite>()) {
+      const float y = fish->GetNode().WorldPosition().y;
+      const float altitude = y / (kHeight / kCanvasUnitsPerWorldUnit) + 0.5f;
+      const float colour = std::min(Lerp(fish->m_fMaxColour, fish->m_fMinColour, altitude), 1.0f);
+      ASSERT_NEAR(fish->m_pFishAnimation->GetColor().r, colour, 0.01f) << y;
+      farthest = std::max(farthest, std::abs(y));
+    }
+  }
+  EXPECT_GT(farthest, 2);
 }
 
 TEST_F(Aquarium, FishSwimOnForeverUprightAndWithinTheirDepths) {

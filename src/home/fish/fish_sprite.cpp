@@ -28,7 +28,7 @@ constexpr float kPuffedSpeed = 0.5f;
 
 void FishSprite::Init() {
   if (!m_pFishAnimation) return;
-  m_fScreenHeight = kMinCanvasHeight / kCanvasUnitsPerWorldUnit;
+  m_fScreenHeight = UserData::Instance().GetCanvasHeight() / kCanvasUnitsPerWorldUnit;
   m_pFishAnimation->Loop("idle");
   NormalFishMove();
 }
