@@ -40,7 +40,7 @@ inline constexpr int TurntableOpenLevel = 8;
 inline constexpr int ActivityVayrenOpenLevel = 6;
 inline constexpr int ActivityVayrenDuration = 7;
 
-inline constexpr int TreasureDiggingOpenLevel = 10;
+inline constexpr int TreasureDiggingOpenLevel = 10;  // before the first event of the rotation
 inline constexpr int TreasureDiggingDuration = 7;
 inline constexpr int TreasureDiggingCanDelayDur = 1;  // how long after the end an extension is on sale
 inline constexpr int TreasureDiggingDelay = 2;        // how long the extension lasts

@@ -4,6 +4,7 @@
 
 #include "engine/core/singleton.h"
 #include "frame/save/record_fields.h"
+#include "frame/vh_const_data.h"
 
 // The events that take turns, in their order.
 enum class EActivityLoopType { ETreasureDig = 0, EPinata = 1, MergeCinderella = 2 };
@@ -11,8 +12,8 @@ enum class EActivityLoopType { ETreasureDig = 0, EPinata = 1, MergeCinderella = 
 struct ActivityLoopData {
   static constexpr EActivityLoopType kFirstEvent = EActivityLoopType::MergeCinderella;
 
-  EActivityLoopType m_nCurActivityLoopIndex = kFirstEvent;  // running, or else next
-  int m_nNeedCardLevel = 10;                                // the wins that the next event waits for
+  EActivityLoopType m_nCurActivityLoopIndex = kFirstEvent;       // running, or else next
+  int m_nNeedCardLevel = VHConstData::TreasureDiggingOpenLevel;  // the wins that the next event waits for
   bool m_bIsActivityOpening = false;
 
   RECORD_FIELDS(m_nCurActivityLoopIndex, m_nNeedCardLevel, m_bIsActivityOpening)

@@ -2,12 +2,11 @@
 
 #include "engine/motion/timer.h"
 #include "frame/player/user_data.h"
+#include "frame/vh_const_data.h"
 #include "services/ads/google_ad_mob_manager.h"
 #include "services/ads/russian/ru_ad_manager.h"
 
 namespace {
-
-constexpr int kWinsBeforeInterstitials = 3;
 
 bool IsSystemRussian() { return UserData::Instance().GetSystemLanguage() == DataConstant::kVHCountryNum_Ru; }
 
@@ -76,7 +75,7 @@ void ADMediationManager::LoadInterstitial() {
 void ADMediationManager::ShowInterstitial(Action on_over) try {
   if (bIsInit && !m_bIsInitCompleted) return;
   const UserData& player = UserData::Instance();
-  if (ReadyOrStart() && player.GetAllWinNum() >= kWinsBeforeInterstitials && !player.GetADIsRemoved()) {
+  if (ReadyOrStart() && player.GetAllWinNum() >= VHConstData::ADStartShowLevel && !player.GetADIsRemoved()) {
     if (InterstitialLoaded()) return AdManagerInst->ShowInterstitial(on_over);
     AdManagerInst->LoadInterstitial();
   }
