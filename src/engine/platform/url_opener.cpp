@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/platform/log.h"
 
 namespace {
@@ -12,16 +14,28 @@ bool IsUnreserved(char c) {
   return IsLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
 }
 
-// The system's opener would take anything else for a file or an option.
-bool HasScheme(std::string_view url) {
-  const std::size_t colon = url.find_first_of(":/");
-  return colon != url.npos && url[colon] == ':' && IsLetter(url.front());
-}
+std::string PercentEscape(char c) { return fmt::format("%{:02X}", static_cast<unsigned char>(c)); }
 
 }  // namespace
 
+// The system's opener would take anything else for a file or an option.
+bool IsUrl(std::string_view text) {
+  const std::size_t colon = text.find_first_of(":/");
+  return colon != text.npos && text[colon] == ':' && IsLetter(text.front());
+}
+
+std::string FileUrl(const std::string& path) {
+  std::error_code error;  // only when the working folder is gone, and the path is then taken as it is
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+  std::string url = "file://";
+  for (const char c : error ? path : absolute.string()) {
+    url += IsUnreserved(c) || c == '/' ? std::string(1, c) : PercentEscape(c);
+  }
+  return url;
+}
+
 void UrlOpener::Open(const std::string& url) {
-  if (!HasScheme(url)) {
+  if (!IsUrl(url)) {
     Log::Error("Not a URL: {}", url);
     return;
   }
@@ -37,7 +51,7 @@ std::string UrlFormEncode(std::string_view text) {
     if (IsUnreserved(c)) {
       encoded += c;
     } else {
-      encoded += c == ' ' ? "+" : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+      encoded += c == ' ' ? "+" : PercentEscape(c);
     }
   }
   return encoded;

@@ -19,3 +19,8 @@ class UrlOpener : public Singleton<UrlOpener> {
 
 // A space becomes "+"; reserved and non-ASCII bytes become percent escapes.
 std::string UrlFormEncode(std::string_view text);
+
+// Whether it begins with a scheme, as "https:" or "mailto:" do.
+bool IsUrl(std::string_view text);
+// The URL of a file on this machine, by its path made absolute.
+std::string FileUrl(const std::string& path);

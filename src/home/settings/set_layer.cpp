@@ -1,6 +1,7 @@
 #include "home/settings/set_layer.h"
 
 #include "config/config.h"
+#include "engine/assets/asset_folder.h"
 #include "engine/motion/timer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
@@ -31,6 +32,12 @@ LayerManagement& Layers() { return LayerManagement::Instance(); }
 // Empty when nobody is signed in.
 std::string AccountId() {
   return FirebaseAuthManager::Inst().IsSignedIn() ? GameSaveDataManager::Inst().AccountId() : "";
+}
+
+// A deployment names its own pages by URL; the shipped defaults name the pages that come with the game.
+std::string PageUrl(const std::string& setting) {
+  const std::string& address = Config::Inst().Text(setting);
+  return address.empty() || IsUrl(address) ? address : FileUrl(AssetFile(address));
 }
 
 }  // namespace
@@ -133,8 +140,8 @@ void SetLayer::HowToPlayItemAction() {
   Layers().ShowLayer(ELayerName::HowToPlayLayer);
 }
 
-void SetLayer::PrivacyItemAction() { OpenLater(Config::Inst().Text("links.privacy_policy")); }
-void SetLayer::TtermsItemAction() { OpenLater(Config::Inst().Text("links.terms_of_use")); }
+void SetLayer::PrivacyItemAction() { OpenLater(PageUrl("links.privacy_policy")); }
+void SetLayer::TtermsItemAction() { OpenLater(PageUrl("links.terms_of_use")); }
 
 void SetLayer::SupportItemAction() {
   After(*this, kLinkDelay, [this] { SendEmail(); });

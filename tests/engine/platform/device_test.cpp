@@ -12,7 +12,10 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 TEST(Device, NamesTheLanguageOfALocale) {
   const std::pair<const char*, const char*> cases[] = {
@@ -29,6 +32,14 @@ TEST(UrlOpener, OpensOnlyUrls) {
   }
   EXPECT_THAT(UrlOpener::Inst().Opened(), ElementsAre("mailto:a@b.c?body=$(id)"));
   EXPECT_EQ(UrlFormEncode("v1.0 a+b&c\n\u00e9"), "v1.0+a%2Bb%26c%0A%C3%A9");
+}
+
+TEST(UrlOpener, MakesAFileUrlOfAnAbsoluteTidyPath) {
+  EXPECT_EQ(FileUrl("/games/bin/../share/my pages/caf\u00e9#1.html"),
+            "file:///games/share/my%20pages/caf%C3%A9%231.html");
+  EXPECT_THAT(FileUrl("pages/terms.html"), AllOf(StartsWith("file:///"), EndsWith("/pages/terms.html")));
+  for (const char* address : {"https://my.game/terms", "mailto:help@my.game"}) EXPECT_TRUE(IsUrl(address));
+  for (const char* address : {"pages/terms.html", "/pages/terms.html", ""}) EXPECT_FALSE(IsUrl(address));
 }
 
 TEST(Random, RangesLeaveOutTheirUpperBound) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "drive/targets.h"
+#include "engine/assets/asset_folder.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
+#include "engine/platform/files.h"
 #include "engine/platform/url_opener.h"
 #include "engine/scene/node.h"
 #include "frame/cloud/game_save_data_manager.h"
@@ -106,10 +108,29 @@ TEST_F(Settings, TheActionRowsOpenTheirScreensAndLinks) {
   for (const std::string row : {"m_pPrivacyItem", "m_pTtermsItem", "m_pSupportItem"}) Tap("SetLayer/" + row);
   Wait(0.6);
   EXPECT_THAT(UrlOpener::Inst().Opened(),
-              ElementsAre("https://example.com/solitaire/privacy", "https://example.com/solitaire/terms",
+              ElementsAre(FileUrl(AssetFile("pages/privacy.html")), FileUrl(AssetFile("pages/terms.html")),
                           AllOf(StartsWith("mailto:support@example.com?subject=Solitaire" +
                                            Application::Inst().version + "%20Support&body="),
                                 HasSubstr("HeadlessDesktop"), Not(HasSubstr("+")), Not(HasSubstr("UID")))));
+}
+
+TEST_F(Settings, ThePagesThatShipWithTheGameTellWhatStaysHereAndADeploymentNamesItsOwn) {
+  for (const char* page : {"pages/privacy.html", "pages/terms.html"}) {
+    const std::string text = files::Read(AssetFile(page)).value_or("");
+    EXPECT_THAT(text, AllOf(HasSubstr("nothing"), HasSubstr("leaves"), HasSubstr("href=\"style.css\"")))
+        << page;
+  }
+  EXPECT_THAT(files::Read(AssetFile("pages/privacy.html")).value_or(""),
+              AllOf(HasSubstr("saves/"), HasSubstr("analytics.jsonl"), HasSubstr("services.db")));
+  EXPECT_TRUE(files::Exists(AssetFile("pages/style.css")));
+
+  options.config = {{"links.privacy_policy", std::string("https://my.game/privacy")},
+                    {"links.terms_of_use", std::string("https://my.game/terms")}};
+  OpenSettings();
+  ScrollToEnd();
+  for (const std::string row : {"m_pPrivacyItem", "m_pTtermsItem"}) Tap("SetLayer/" + row);
+  Wait(0.6);
+  EXPECT_THAT(UrlOpener::Inst().Opened(), ElementsAre("https://my.game/privacy", "https://my.game/terms"));
 }
 
 TEST_F(Settings, ASignedInPlayerCanCopyTheIdAndIsAskedBeforeADeletion) {
