@@ -23,8 +23,8 @@ SDL_Window* OpenWindow() {
 
 }  // namespace
 
-BenchWindow::BenchWindow()
-    : window_(OpenWindow()), presenter_(std::make_unique<Presenter>(window_, kBenchCanvas)) {}
+BenchWindow::BenchWindow(Presenter::Frames frames)
+    : window_(OpenWindow()), presenter_(std::make_unique<Presenter>(window_, kBenchCanvas, frames)) {}
 
 BenchWindow::~BenchWindow() {
   presenter_.reset();

@@ -13,12 +13,18 @@ inline constexpr Vec2 kBenchCanvas{768, 1280};
 // bare table each need one of their own: the engine keeps what it drew, and draws again only what changed.
 class BenchWindow {
  public:
-  BenchWindow();
+  explicit BenchWindow(Presenter::Frames frames = Presenter::Frames::kChosen);
   ~BenchWindow();
 
   SDL_Renderer* Renderer() const { return presenter_->Renderer(); }
   SDL_Window* Window() const { return window_; }
   std::string RendererName() const;
+  // How the scene reaches this window: only what changed, or whole frames.
+  bool DrawsChanges() const { return presenter_->DrawsChanges(); }
+  // The renderer and that path, which a figure of drawing depends on.
+  std::string Label() const {
+    return RendererName() + (DrawsChanges() ? ", only what changed" : ", whole frames");
+  }
 
   // Shows the scene if it changed, as the game's loop does. True when it drew.
   bool ShowScene();

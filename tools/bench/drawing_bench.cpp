@@ -45,7 +45,7 @@ void MovingCardsAgainstBareSdl(benchmark::State& state) {
       bare_window.Finish();
     }));
   }
-  state.SetLabel(window.RendererName());
+  state.SetLabel(window.Label());
   state.counters["engine_ms"] = Median(engine_times);
   state.counters["bare_ms"] = Median(bare_times);
   Budget(state, "engine_to_bare", Median(engine_times) / Median(bare_times), 1.3);
@@ -53,9 +53,13 @@ void MovingCardsAgainstBareSdl(benchmark::State& state) {
 BENCHMARK(MovingCardsAgainstBareSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // A new player's first hand, played to the win: each step that drew, with its frame, against a bare frame
-// drawn right after it.
-void RunningHandAgainstBareSdl(benchmark::State& state) {
-  BenchWindow window, bare_window;
+// drawn right after it. The game draws only what changed where a software rasteriser on X11 lets it, as
+// chosen, and whole frames where asked; the figure is named after the path that it measures.
+void RunningHandAgainstBareSdl(benchmark::State& state, Presenter::Frames frames) {
+  BenchWindow window(frames), bare_window;
+  if (!window.DrawsChanges() && frames != Presenter::Frames::kWhole) {
+    return state.SkipWithError("here the game draws whole frames, which the other run measures");
+  }
   BareTable bare(bare_window);
   std::vector<double> hand_times, bare_times;
   for (auto _ : state) {
@@ -74,13 +78,19 @@ void RunningHandAgainstBareSdl(benchmark::State& state) {
       hand_times.insert(hand_times.end(), frames.begin(), frames.end());
     });
   }
-  state.SetLabel(window.RendererName());
+  state.SetLabel(window.Label());
   state.counters["hand_frames"] = static_cast<double>(hand_times.size());
   state.counters["hand_ms"] = Median(hand_times);
   state.counters["bare_ms"] = Median(bare_times);
-  Budget(state, "hand_frame_to_bare", Median(hand_times) / Median(bare_times), 1.5);
+  const char* figure = window.DrawsChanges() ? "hand_frame_to_bare_changes" : "hand_frame_to_bare_whole";
+  Budget(state, figure, Median(hand_times) / Median(bare_times), 1.5);
 }
-BENCHMARK(RunningHandAgainstBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(RunningHandAgainstBareSdl, changes, Presenter::Frames::kChosen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(RunningHandAgainstBareSdl, whole_frames, Presenter::Frames::kWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void IdleStep(benchmark::State& state) {
   BenchWindow window;

@@ -72,7 +72,7 @@ void OpeningEveryScreen(benchmark::State& state) {
   for (const auto& [milliseconds, name] : slowest | std::views::take(kScreensNamed))
     fmt::print(stderr, "worst step opening {}: {:.1f} ms\n", NameOf(name), milliseconds);
   if (slowest.empty()) return state.SkipWithError("no screen opened");
-  state.SetLabel(fmt::format("{} on {}", NameOf(slowest.front().second), window.RendererName()));
+  state.SetLabel(fmt::format("{} on {}", NameOf(slowest.front().second), window.Label()));
   state.counters["screens"] = static_cast<double>(worst.size());
   Budget(state, "screen_opening_worst_step_ms", slowest.front().first, kMostMilliseconds);
 }

@@ -56,7 +56,7 @@ void BrowsingBackgrounds(benchmark::State& state) {
       previews.push_back(worst);
     });
   }
-  state.SetLabel(window.RendererName());
+  state.SetLabel(window.Label());
   Budget(state, "theme_opening_worst_step_ms", Median(openings), 50);
   Budget(state, "theme_preview_worst_step_ms", Median(previews), 50);
 }

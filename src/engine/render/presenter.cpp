@@ -76,7 +76,7 @@ Presenter::Presenter(SDL_Window* window, Vec2 canvas_size, Frames frames)
   renderer_.reset(renderer, SDL_DestroyRenderer);
   is_gpu_ = SDL_SetRenderDrawBlendMode(renderer, ModeOf(Blend::Normal, true)) == 0;
   pages_ = std::make_shared<TexturePages>(renderer_);
-  copier_ = SubBufferCopy::For(window, renderer);
+  if (frames != Frames::kWhole) copier_ = SubBufferCopy::For(window, renderer);
   draws_changes_ = copier_ || frames == Frames::kChanges;
 }
 

@@ -19,8 +19,9 @@ class SubBufferCopy;
 class Presenter {
  public:
   // How frames reach the window: whole, or only where they changed, which needs a window that keeps what was
-  // drawn in it. A software rasteriser on X11 gets changes; tests may ask for them on SDL's own renderer.
-  enum class Frames { kChosen, kChanges };
+  // drawn in it. A software rasteriser on X11 gets changes; tests may ask for them on SDL's own renderer, and
+  // the benchmark for whole frames anywhere.
+  enum class Frames { kChosen, kChanges, kWhole };
 
   // Throws StartupError when the window cannot be drawn in.
   Presenter(SDL_Window* window, Vec2 canvas_size, Frames frames = Frames::kChosen);
@@ -35,6 +36,7 @@ class Presenter {
 
   Vec2 ToCanvas(Vec2 window_point) const;
   SDL_Renderer* Renderer() const { return renderer_.get(); }
+  bool DrawsChanges() const { return draws_changes_; }
 
  private:
   struct Letterbox {
