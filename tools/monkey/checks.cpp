@@ -11,6 +11,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
+#include "events/merge/merge_data.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
@@ -50,6 +53,32 @@ void CheckAlone(ELayerName screen) {
     }
   }
 }
+
+// The three that take turns. `is_open` is the test that closes one whose time is over, as the home screen
+// runs it.
+struct RotatingEvent {
+  std::string_view name;
+  bool (*is_marked_open)();
+  bool (*is_open)();
+  DateTime (*last_moment)();
+  bool (*is_done)();
+};
+const RotatingEvent kRotatingEvents[] = {
+    {"merge board", [] { return MergeData::Instance().m_nIsOpen; },
+     [] { return MergeData::IsActivityOpen(); }, [] { return MergeData::Instance().m_pEndTime; },
+     [] { return MergeData::Instance().GetCurMaxLv() >= MergeCfg::kTopMainLevel; }},
+    {"dig", [] { return ActivityTreasureDigMananger::Inst().IsMarkedOpen(); },
+     [] { return ActivityTreasureDigMananger::Inst().IsActivityOpen(); },
+     [] {
+       const auto& dig = *ActivityTreasureDigMananger::Inst().m_pActivityData;
+       return std::max(dig.m_pEndTime, dig.m_pDelayEndTime);
+     },
+     [] { return false; }},
+    {"piñata", [] { return ActivityPinataManager::Inst().IsMarkedOpen(); },
+     [] { return ActivityPinataManager::Inst().IsActivityOpen(); },
+     [] { return ActivityPinataManager::Inst().m_pActivityData->m_pEndTime; },
+     [] { return ActivityPinataManager::Inst().HasFinishedPinata(); }},
+};
 
 }  // namespace
 
@@ -148,6 +177,47 @@ void CheckNothingLostSince(const Belongings& before) {
   if (now.gold < before.gold || now.wands < before.wands || now.wins < before.wins) {
     throw DriverError("quitting lost gold, wands or wins");
   }
+}
+
+std::vector<OpenEvent> FindOpenEvents() {
+  std::vector<OpenEvent> open;
+  for (int event = 0; event < std::ssize(kRotatingEvents); ++event) {
+    const RotatingEvent& rotating = kRotatingEvents[event];
+    if (rotating.is_marked_open()) open.push_back({event, rotating.last_moment()});
+  }
+  return open;
+}
+
+void CheckEventsStillOpen(const std::vector<OpenEvent>& before) {
+  for (const OpenEvent& open : before) {
+    const RotatingEvent& rotating = kRotatingEvents[open.event];
+    rotating.is_open();
+    if (rotating.is_marked_open() || DateTime::Now() > open.last_moment || rotating.is_done()) continue;
+    throw DriverError(fmt::format("moving the clock closed the {} before its time", rotating.name));
+  }
+}
+
+WinWatch::DayCount WinWatch::CountToday() {
+  const SolitaireMainData& main = *UserData::Instance().m_pSolitaireMainData;
+  return {.next_day = main.m_pEveryDayTime, .today = DateTime::Today(), .wins = main.m_nWinNumToday};
+}
+
+void WinWatch::Check() {
+  const GameData* hand = GameLayer::Current() ? &CurrentHand() : nullptr;
+  const bool won = hand && hand->m_eGameState == DataConstant::kGameStateType_Win;
+  const DayCount now = CountToday();
+  if (won && hand == unwon_hand_) {
+    const bool new_day = now.next_day != before_.next_day;
+    if (now.wins != (new_day ? 1 : before_.wins + 1)) {
+      throw DriverError(fmt::format("a won hand made the day's wins {} from {}", now.wins, before_.wins));
+    }
+    // Unless midnight passed since the last check, between the win and this one.
+    if (now.today == before_.today && now.next_day <= now.today) {
+      throw DriverError("a won hand counted for a day that is over");
+    }
+  }
+  unwon_hand_ = won ? nullptr : hand;
+  before_ = now;
 }
 
 }  // namespace monkey

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/date_time.h"
+
 class LogCapture;
 struct ReachableControl;
 
@@ -39,5 +41,30 @@ struct Belongings {
 };
 Belongings CountBelongings();
 void CheckNothingLostSince(const Belongings& before);
+
+// Over a move of the clock: an event that was open is still open, unless its time is over or it is done.
+struct OpenEvent {
+  int event;
+  DateTime last_moment;
+};
+std::vector<OpenEvent> FindOpenEvents();
+void CheckEventsStillOpen(const std::vector<OpenEvent>& before);
+
+// Follows each hand to its win: the win counts once among the day's wins, and for the day on which it was
+// won. Check after every input.
+class WinWatch {
+ public:
+  void Check();
+
+ private:
+  struct DayCount {
+    DateTime next_day, today;
+    int wins = 0;
+  };
+  static DayCount CountToday();
+
+  const void* unwon_hand_ = nullptr;
+  DayCount before_;
+};
 
 }  // namespace monkey

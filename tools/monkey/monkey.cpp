@@ -86,6 +86,7 @@ void Monkey::Check() {
   CheckNothingIsMissing();
   CheckTable();
   CheckPurse();
+  win_watch_.Check();
   CountDeeds();
   if (!game_.HasQuit()) return;
   ++tally_.deeds["quits by the dialog"];

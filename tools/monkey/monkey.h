@@ -6,6 +6,7 @@
 #include "deals/line.h"
 #include "drive/driver.h"
 #include "engine/platform/random.h"
+#include "monkey/checks.h"
 #include "monkey/record.h"
 
 struct ReachableControl;
@@ -104,6 +105,7 @@ class Monkey {
   int longest_pause_ = 0;  // between two inputs, in frames; changes with the monkey's mood
   int empty_frames_ = 0;
   int wins_ = 0;
+  WinWatch win_watch_;
   bool travels_in_time_ = false;
   bool expects_damage_ = false;            // far enough to end the events
   std::map<std::string, int> moves_on_;    // by screen

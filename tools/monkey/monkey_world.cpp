@@ -123,7 +123,9 @@ void Monkey::MoveClock() {
   if (random_.Chance(0.15f)) seconds = kDay - DateTime::Now().TimeOfDay().TotalSeconds() - 2;
   if (random_.Chance(0.3f)) seconds = -seconds;
   Note(fmt::format("skip {:.0f}", seconds));
+  const std::vector<OpenEvent> open = FindOpenEvents();
   game_.Skip(seconds);
+  CheckEventsStillOpen(open);
 }
 
 // As often as not all of them recover, or the monkey would never get to buy, watch or sign in.
