@@ -2,6 +2,7 @@
 
 #include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
+#include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/challenge/challenge_manager.h"
@@ -106,6 +107,39 @@ TEST_F(Midnight, ABonusOpenedBeforeAndClaimedAfterLeavesTheNewDayItsOwn) {
   ComeHome();
   EXPECT_FALSE(IsShowing("DailyBonusLayer"));
 }
+
+// The dig's and the merge board's videos for more pickaxes or currency, a few each day.
+struct VideoOffer {
+  const char* name;
+  int event;
+  ELayerName screen;
+  const char* button;
+  int (*videos_left)();
+};
+const VideoOffer kVideoOffers[] = {
+    {"Pickaxes", 1, ELayerName::ActivityTreasureDigTipLayer, "ActivityTreasureDigTipLayer/m_pAdBtn",
+     [] { return ActivityTreasureDigMananger::Inst().GetCanAdNum(); }},
+    {"Currency", 0, ELayerName::CinderellaEarnMoreLayer, "CinderellaEarnMoreLayer/m_pBtn_Ad",
+     [] { return MergeData::Instance().GetMergeCanAdNum(); }},
+};
+
+void PrintTo(const VideoOffer& offer, std::ostream* out) { *out << offer.name; }
+
+class MidnightVideo : public Midnight, public testing::WithParamInterface<VideoOffer> {};
+
+TEST_P(MidnightVideo, OfferedBeforeAndWatchedAfterItLeavesTheNewDayAllItsVideos) {
+  const VideoOffer& offer = GetParam();
+  StartBeforeMidnight(EventOf(offer.event).start);
+  const int videos = offer.videos_left();
+  Open(offer.screen);
+  Skip(3 * kMinute);
+  WatchVideo(offer.button);
+  WaitForGone(::NameOf(offer.screen));
+  EXPECT_EQ(offer.videos_left(), videos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, MidnightVideo, testing::ValuesIn(kVideoOffers),
+                         [](const testing::TestParamInfo<VideoOffer>& info) { return info.param.name; });
 
 class MidnightInAnEvent : public Midnight, public testing::WithParamInterface<int> {};
 

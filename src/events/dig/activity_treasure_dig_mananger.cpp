@@ -102,8 +102,8 @@ void ActivityTreasureDigMananger::GMAddProp(int count) {
   if (m_pActivityData) m_pActivityData->FinishSolitaireLevel(count);
 }
 
-void ActivityTreasureDigMananger::AddCanAdNum() {
-  if (m_pActivityData) m_pActivityData->AddCanAdNum();
+void ActivityTreasureDigMananger::AddCanAdNum(DateTime offered_on) {
+  if (m_pActivityData) m_pActivityData->AddCanAdNum(offered_on);
 }
 
 const TreasureCfgInfo& ActivityTreasureDigMananger::GetLevelCfg() const {

@@ -41,7 +41,7 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   int GetPropNum() const { return m_pActivityData ? m_pActivityData->m_nHammerProp : 0; }
   void GMAddProp(int count);
   int GetCanAdNum() { return m_pActivityData ? m_pActivityData->GetCanAdNum() : 0; }
-  void AddCanAdNum();
+  void AddCanAdNum(DateTime offered_on = DateTime::Today());
 
   // Levels.
   static int GetAllLevelCount() { return treasure_cfg::kLevelCount; }

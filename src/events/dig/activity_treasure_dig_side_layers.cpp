@@ -87,6 +87,7 @@ void ActivityTreasureDigDelayTimeLayer::OnClickCloseBtn() {
 }
 
 void ActivityTreasureDigTipLayer::OnInit() {
+  offered_on_ = DateTime::Today();
   const bool has_videos = Dig().GetCanAdNum() > 0;
   m_pHui->SetActive(!has_videos);
   m_pAdBtn->SetActive(has_videos);
@@ -105,7 +106,7 @@ void ActivityTreasureDigTipLayer::VideoAds_Completed() {
   m_bLock = false;
   m_eLayerStatus = kDigLayerStatus_VideoCompleted;
   Dig().GMAddProp(kVideoHammers);
-  Dig().AddCanAdNum();
+  Dig().AddCanAdNum(offered_on_);
   EventManager::Dispatch(VHEventType::OnTreasureHummerRefresh);
   if (m_successCallback) m_successCallback();
   LayerDismiss();

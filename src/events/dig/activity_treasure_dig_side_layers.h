@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/motion/timer.h"
+#include "engine/platform/date_time.h"
 #include "frame/layers/vh_layer.h"
 
 class ClipPlayer;
@@ -55,6 +56,8 @@ class ActivityTreasureDigTipLayer : public VHLayer {
   Action m_successCallback;
 
  private:
+  DateTime offered_on_;
+
   void OnInit() override;
   void VideoAds_Completed();
   void VideoAds_DidDismiss();

@@ -82,9 +82,10 @@ class MergeData : public ActivityDataBase {
   bool GetStartMergeActivity() { return Defaulted(mnStartMergeActivity, 1) == 1; }
   void SetStartMergeActivity(int value) { mnStartMergeActivity = value; }
 
-  // The day's allowances of videos for currency and of jumps to the shop. "Add" uses one.
+  // The day's allowances of videos for currency and of jumps to the shop. "Add" uses one; a video uses one
+  // of the day on which it was offered, none of a new day's once midnight has passed.
   int GetMergeCanAdNum();
-  void AddMergeCanAdNum();
+  void AddMergeCanAdNum(DateTime offered_on = DateTime::Today());
   void SetMergeCanAdNum(int left) { m_nMergeCanAdNum = left; }
   int GetMergeCanShowShop();
   void AddMergeCanShowShop();

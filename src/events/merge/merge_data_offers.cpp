@@ -22,7 +22,10 @@ int MergeData::Refilled(int& allowance, DateTime& last_refill) {
 }
 
 int MergeData::GetMergeCanAdNum() { return Refilled(m_nMergeCanAdNum, m_pLastADDate); }
-void MergeData::AddMergeCanAdNum() { SetMergeCanAdNum(std::max(GetMergeCanAdNum() - 1, 0)); }
+void MergeData::AddMergeCanAdNum(DateTime offered_on) {
+  const int left = GetMergeCanAdNum();
+  if (offered_on.Date() >= m_pLastADDate) SetMergeCanAdNum(std::max(left - 1, 0));
+}
 
 int MergeData::GetMergeCanShowShop() { return Refilled(m_nMergeCanShowShop, m_pLastJumpShop); }
 void MergeData::AddMergeCanShowShop() { SetMergeCanShowShop(std::max(GetMergeCanShowShop() - 1, 0)); }

@@ -9,6 +9,7 @@
 #include "services/analytics/firebase_manager.h"
 
 void CinderellaEarnMoreLayer::OnInit() {
+  offered_on_ = DateTime::Today();
   const bool has_videos = MergeData::Instance().GetMergeCanAdNum() > 0;
   m_pHui->SetActive(!has_videos);
   m_pBtn_Ad->SetActive(has_videos);
@@ -26,7 +27,7 @@ void CinderellaEarnMoreLayer::Play() {
 
 void CinderellaEarnMoreLayer::PayVideo() {
   MergeData& record = MergeData::Instance();
-  record.AddMergeCanAdNum();
+  record.AddMergeCanAdNum(offered_on_);
   record.AddActivityMonetaryNum(kVideoCurrency);
   LayerDismiss();
   if (m_successCallback) m_successCallback();

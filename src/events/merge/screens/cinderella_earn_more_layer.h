@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/date_time.h"
 #include "frame/layers/vh_layer.h"
 
 class RewardedVideoButton;
@@ -19,4 +20,6 @@ class CinderellaEarnMoreLayer : public VHLayer {
   void OnInit() override;
   void Play();
   void PayVideo();
+
+  DateTime offered_on_;
 };
