@@ -165,6 +165,10 @@ TEST_F(UserDataTest, TheDayIsResetOnceAfterMidnight) {
   EXPECT_EQ(wins_kept_after(0.2), 0);
   EXPECT_EQ(Player().GetEveryDayBestScore(), 0);
   EXPECT_EQ(wins_kept_after(1), 1);
+  // At 01:06 the clock goes back over midnight, and on again: the day stays the one that was reset.
+  EXPECT_EQ(wins_kept_after(-1.2), 2);
+  EXPECT_EQ(wins_kept_after(1.2), 3);
+  EXPECT_EQ(wins_kept_after(23), 0);
 }
 
 }  // namespace
