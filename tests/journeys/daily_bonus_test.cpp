@@ -85,6 +85,20 @@ TEST_F(DailyBonus, OpensAtTheFourthWinAndWaitsUntilItIsClaimed) {
   EXPECT_FALSE(Opens());
 }
 
+TEST_F(DailyBonus, LeftUnclaimedItWaitsForTheNextReturnHome) {
+  StartAtHome();
+  ASSERT_TRUE(OpensAfter(24));
+  Back();
+  WaitForGone("DailyBonusLayer");
+  EXPECT_FALSE(Opens());
+
+  ASSERT_TRUE(OpensAfter(0));
+  Tap(kReceive);
+  Finish();
+  EXPECT_FALSE(OpensAfter(0));
+  EXPECT_EQ(Player().GetGoldNum(), 50);
+}
+
 TEST_F(DailyBonus, LeavingDuringAClaimNeitherLosesNorRepeatsIt) {
   const std::pair<int, Action> endings[] = {
       {50, [this] { Back(); }},

@@ -126,6 +126,7 @@ class HomeLayer : public VHLayer {
   bool m_bShowChangeFly = false;
   bool bIsWaitingShowGuide = false;
   bool bIsPlayingClockAnim = false;
+  bool daily_bonus_offered_ = false;  // in this visit
   AssetHandle<Atlas> m_pHomeSpriteAtlasHandle;
   RoutineHandle m_pNextCoroutine;
 };

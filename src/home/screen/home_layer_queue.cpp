@@ -104,8 +104,12 @@ bool HomeLayer::OpenNextPopUp() {
   return StartNextEvent();
 }
 
+// Once a visit: a bonus left unclaimed waits for the next return home, instead of coming straight back.
 bool HomeLayer::OpenDailyBonus() {
-  return DailyBonusManager::Inst().GetIsNeedShowDailyBonusState() && Open(ELayerName::DailyBonusLayer);
+  if (!DailyBonusManager::Inst().GetIsNeedShowDailyBonusState() || daily_bonus_offered_) return false;
+  LayerManagement::Instance().ShowLayer(ELayerName::DailyBonusLayer, *this,
+                                        [this](VHLayer&) { daily_bonus_offered_ = true; });
+  return true;
 }
 
 void HomeLayer::UnlockChallenge() {
