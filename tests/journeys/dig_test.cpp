@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "events/dig/activity_treasure_dig_side_layers.h"
 #include "events/dig/activity_treasure_digging_layer.h"
+#include "frame/events/event_manager.h"
 #include "frame/layers/layer_name.h"
 #include "frame/layers/scene_roots.h"
 #include "journeys/dig_fixture.h"
@@ -96,7 +97,7 @@ TEST_F(TreasureDig, ADugCellTakesNoPickaxeAndAnUnfinishedDigBlocksNothingLater) 
   DigAt(first);
   EXPECT_EQ(Dig().GetPropNum(), 2);
   Tap(Cell(Dig().GetAllGridTarget().back().m_pAllGridIndex.front()));
-  Back();  // in the middle of the crack
+  EventManager::Dispatch(VHEventType::ShowHomeLayer);  // in the middle of the crack, where the back key waits
   WaitAtHome();
   OpenBoard();
   EXPECT_FALSE(Dig().GetIsClickChessItem());

@@ -209,6 +209,7 @@ TEST_F(MergeBoardJourney, EveryNewLevelIsPresentedAndFillsTheBar) {
   Move(1, 2);
   Move(2, 4);  // while the first popup is still leaving
   WaitUntil([] { return WasLogged("MergeNewItem_1001 levelId=3"); });
+  Wait(VHLayer::kShowSeconds);  // the back key waits until the popup has come up
   Back();
   Wait(2);
   EXPECT_NEAR(Board().m_pProgress->Value(), 0.2, 0.001);

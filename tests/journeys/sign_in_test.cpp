@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/input.h"
 #include "frame/cloud/game_save_data_manager.h"
 #include "journeys/account_journey.h"
 #include "services/account/firebase_auth_manager.h"
@@ -70,6 +71,24 @@ TEST_F(SignInJourney, AStalledSignInCanBeLeftAndStillEnds) {
   Wait(1);
   EXPECT_FALSE(IsShowing("GameUserLoginLayer"));
   EXPECT_EQ(Account(), ELoginAccountType::Google);
+}
+
+TEST_F(SignInJourney, TheBackKeyCancelsTheDeletionQuestionBeforeTheSettingsUnderIt) {
+  StartAtHome();
+  SignInAndContinue();
+  Tap("HomeLayer/m_pSetBtn");
+  WaitFor("SetLayer");
+  Input::Inst().Wheel({0, 0}, -40);  // to the foot of the list
+  Wait(1);
+  Tap("SetLayer/m_pDeleteAccountBtn");
+  WaitFor("CommonWarningLayer");
+  Back();
+  WaitForGone("CommonWarningLayer");
+  Wait(1);
+  EXPECT_EQ(OpenLayers(), (std::vector<std::string>{"HomeLayer", "SetLayer"}));
+  EXPECT_EQ(Account(), ELoginAccountType::Google);
+  Back();
+  WaitForGone("SetLayer");
 }
 
 TEST_F(SignInJourney, DeletingTheAccountWaitsForTheCloudAndLeavesNothing) {

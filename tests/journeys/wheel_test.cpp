@@ -137,7 +137,10 @@ TEST_F(PrizeWheel, EverySegmentPaysWhatThePointerShowsAndAVideoDoublesIt) {
 
 TEST_F(PrizeWheel, ASpinAndItsBonusArePaidOnceHoweverTheScreenEnds) {
   const Action endings[] = {
-      [&] { Back(); },
+      [&] {  // the key waits while the prize flies, and then leaves its bonus too
+        for (int presses = 0; presses < 10 && IsShowing("ActivityTurntableLayer"); ++presses)
+          Back(), Wait(0.5);
+      },
       [&] { EventManager::Dispatch(VHEventType::ShowHomeLayer); },
       [&] { Restart(); },
       [&] { Restart(Ending::kCrash); },

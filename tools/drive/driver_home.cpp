@@ -14,8 +14,7 @@ bool HomeHasSettled() {
   const HomeLayer* home = CommonUIRoot().GetInChildren<HomeLayer>();
   if (!home || UserData::Instance().m_bIsShowingLogo || LayerManagement::Instance().bIsLoadingLayer)
     return false;
-  const VHLayer* top = Scene::Inst().FindWithTag(kLayerTag).back()->Get<VHLayer>();
-  return top == home ? !home->m_bIsLuck : !top->m_bLock && !top->m_bIsDismiss;
+  return Scene::Inst().FindWithTag(kLayerTag).back()->Get<VHLayer>()->TakesInput();
 }
 
 }  // namespace

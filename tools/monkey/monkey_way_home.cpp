@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kPatience = 240;        // tries
 constexpr int kStallPatience = 80;    // after which a provider that has stalled answers at last
-constexpr int kBackKeyPatience = 20;  // the daily bonus comes back until it is claimed
+constexpr int kBackKeyPatience = 20;  // tries, after which it only taps its way out
 constexpr int kFramesBetweenTries = 20;
 constexpr int kFlyInFrames = 3 * kStepsPerSecond;  // the home screen may be alone before its coins land
 

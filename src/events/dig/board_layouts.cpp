@@ -59,6 +59,7 @@ void AddTop(ActivityTreasureDiggingLayer& layer, kit::Overlay& screen) {
   top.Ribbon("Title", txt::kTreasureHunt, kit::kTeal, kit::Top(0, -80, 520));
   layer.m_pHelpBtn = &top.IconButton("m_pHelpBtn", "help", kit::TopLeft(62, -66));
   layer.m_pCloseBtn = &top.IconButton("m_pCloseBtn", "close", kit::TopRight(-62, -66));
+  layer.AnswerBackKeyWith(*layer.m_pCloseBtn);
   layer.m_pCdTime = &top.Countdown("m_pCdTime", kit::Top(0, -168, 250));
   layer.m_pGoldNum = &top.Pill("m_pGoldCounter", "coin", kit::TopRight(-130, -168, 210));
   layer.m_pGoldCounter = kit::BoxOf(*layer.m_pGoldNum).Hidden();

@@ -92,6 +92,7 @@ void BuildPartyLayer(Node& root) {
   layer.m_pStickNumTex = top.Pill("m_pStickNumTex", kPinataStickSprite, kit::Top(176, -176, 240));
   layer.m_pHelpBtn = top.IconButton("m_pHelpBtn", "help", kit::TopLeft(62, -66));
   layer.m_pCloseBtn = top.IconButton("m_pCloseBtn", "close", kit::TopRight(-62, -66));
+  layer.AnswerBackKeyWith(*layer.m_pCloseBtn);
   AddBreakView(layer, screen);
 }
 

@@ -107,6 +107,7 @@ void BuildWheelLayer(Node& root) {
   const kit::Panel top = screen.Group("Top");
   AddCounters(layer, top);
   layer.m_pCloseBtn = top.IconButton("m_pCloseBtn", "close", kit::TopRight(-62, -62));
+  layer.AnswerBackKeyWith(*layer.m_pCloseBtn);
 }
 
 void BuildAnnouncement(Node& root) {

@@ -47,7 +47,7 @@ Panel FadingSheet(VHLayer& layer) {
 
 }  // namespace
 
-Dialog::Dialog(VHLayer& layer, const Options& options) : Panel(PoppingFace(layer, options)) {
+Dialog::Dialog(VHLayer& layer, const Options& options) : Panel(PoppingFace(layer, options)), layer_(layer) {
   Picture("Frame", "dialog", Fill(kRimAroundFace));
   if (options.title.key == 0 && options.title.plain.empty()) return;
   // A long title may run the ribbon's tail under the close button.
@@ -74,9 +74,14 @@ Button& Dialog::Button(Name name, const Words& words, ButtonLook look) {
   return button;
 }
 
-Button& Dialog::CloseButton(Name name) const { return IconButton(name, "close", TopRight(-4, -4)); }
+Button& Dialog::CloseButton(Name name) const {
+  ::Button& button = IconButton(name, "close", TopRight(-4, -4));
+  layer_->AnswerBackKeyWith(button);
+  return button;
+}
 
-Page::Page(VHLayer& layer, const Words& title, std::string_view backdrop) : Panel(FadingSheet(layer)) {
+Page::Page(VHLayer& layer, const Words& title, std::string_view backdrop)
+    : Panel(FadingSheet(layer)), layer_(layer) {
   const float notch = UserData::Inst().GetBangsHeight();
   const float bar_height = notch + kHeaderHeight + kHeaderShadow;
   Picture("Backdrop", backdrop);
@@ -87,7 +92,11 @@ Page::Page(VHLayer& layer, const Words& title, std::string_view backdrop) : Pane
   Panel::operator=(body);
 }
 
-Button& Page::BackButton(Name name) const { return Header().IconButton(name, "back", Left(62, 0)); }
+Button& Page::BackButton(Name name) const {
+  ::Button& button = Header().IconButton(name, "back", Left(62, 0));
+  layer_->AnswerBackKeyWith(button);
+  return button;
+}
 
 Overlay::Overlay(VHLayer& layer, float darkness) : Panel(FadingSheet(layer)) { Dim("Dim", darkness); }
 

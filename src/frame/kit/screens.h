@@ -29,9 +29,11 @@ class Dialog : public Panel {
   // Without a place, a button joins the row along the bottom, which takes 150 units.
   using Panel::Button;
   ::Button& Button(Name name, const Words& words, ButtonLook look);
+  // The back key acts as this button.
   ::Button& CloseButton(Name name) const;
 
  private:
+  Ref<VHLayer> layer_;
   Ref<Text> title_;
   std::vector<Node*> footer_;
 };
@@ -44,9 +46,11 @@ class Page : public Panel {
   // The bar, clear of the notch; its right 160 units are free for a counter or a button.
   Panel Header() const { return *header_; }
   Text& Title() const { return *title_; }
+  // The back key acts as this button.
   ::Button& BackButton(Name name) const;
 
  private:
+  Ref<VHLayer> layer_;
   Ref<Node> header_;
   Ref<Text> title_;
 };

@@ -1,8 +1,11 @@
 #include "frame/layers/vh_layer.h"
 
+#include <algorithm>
+
 #include "engine/motion/routine.h"
 #include "engine/motion/timer.h"
 #include "engine/motion/tween_animation.h"
+#include "engine/scene/hit_test.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "frame/assets/ui_object_pool.h"
@@ -20,8 +23,7 @@ void PlayTweens(const Node& layer, const char* suffix) {
 
 void VHLayer::InitLayer(ELayerName name) {
   m_eLayerName = name;
-  // The confirm dialog waits for an answer, so the back key passes it over.
-  if (name != ELayerName::CommonWarningLayer) GetNode().SetTag(std::string(kLayerTag));
+  GetNode().SetTag(std::string(kLayerTag));
   OnInit();
   OnAdapter();
   RegisterEvents();
@@ -58,6 +60,20 @@ void VHLayer::LayerDismissImm() {
   if (m_bIsDismiss) return;
   UnRegisterEvents();
   DismissImm();
+}
+
+void VHLayer::AnswerBackKey() {
+  if (TakesInput()) OnBackKey();
+}
+
+void VHLayer::AnswerBackKeyWith(Button& button) { back_key_buttons_.emplace_back(button); }
+
+void VHLayer::OnBackKey() {
+  const auto shown = std::ranges::find_if(back_key_buttons_, [](const Ref<Button>& button) {
+    return button && button->GetNode().IsActiveInScene();
+  });
+  if (shown == back_key_buttons_.end()) return LayerDismiss();
+  if ((*shown)->IsInteractable() && ReachablePoint((*shown)->GetNode())) (*shown)->on_click.Emit();
 }
 
 void VHLayer::Dismiss() {

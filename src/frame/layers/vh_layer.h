@@ -25,7 +25,12 @@ class VHLayer : public AssetBehaviour {
   // The usual ways to close: UnRegisterEvents, then Dismiss or DismissImm. They do nothing a second time.
   void LayerDismiss();
   void LayerDismissImm();
-  virtual void OnBackKey() { LayerDismiss(); }
+  // The back key, when this screen is on top: OnBackKey, unless the screen takes no input now.
+  void AnswerBackKey();
+  // The screen has come up, nothing that it started holds its buttons, and it is not closing.
+  virtual bool TakesInput() const { return !m_bLock && !m_bIsDismiss; }
+  // The back key acts as this button. A screen with several faces names the close button of each.
+  void AnswerBackKeyWith(Button& button);
   // The screen goes after its hide animation, or at once; then OnHideLayer runs.
   void Dismiss();
   void DismissImm();
@@ -49,6 +54,9 @@ class VHLayer : public AssetBehaviour {
   virtual void RegisterEvents() {}
   virtual void UnRegisterEvents() {}
   virtual void OnHideLayer() {}
+  // While the screen shows a button named to answer the back key, the key taps it, and does nothing where a
+  // tap would not reach it. A screen that shows none closes.
+  virtual void OnBackKey();
   virtual void PlayShowAnimation();
   virtual void PlayHideAnimation();
   // An override calls this one too.
@@ -68,4 +76,5 @@ class VHLayer : public AssetBehaviour {
   void EndClose();
 
   LayerConfig m_pUIConfig;
+  std::vector<Ref<Button>> back_key_buttons_;
 };

@@ -12,7 +12,6 @@
 #include "frame/layers/vh_layer.h"
 #include "frame/player/user_data.h"
 #include "frame/root/logo_layer.h"
-#include "game/screens/game_layer.h"
 #include "home/themes/theme_layer_manager.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/store/google_pay_manager.h"
@@ -101,18 +100,13 @@ void GameBgLayer::OnHideFullWindow() { m_pBgAllRoot->SetOpacity(1); }
 
 void GameBgLayer::OnClickTestButton() { LayerManagement::Instance().ShowLayer(ELayerName::TestLayer); }
 
+// The screen that the player sees on top answers, in or outside the stack: a popup as its close button,
+// the home screen with the quit question, a bare hand with its menu. Sheets and a video being watched take
+// the key before it comes here.
 void GameBgLayer::OnKeyPressed() {
   const std::vector<Node*> screens = Scene::Inst().FindWithTag(kLayerTag);
-  VHLayer* top = screens.empty() ? nullptr : screens.back()->Get<VHLayer>();
-  const ELayerName name = top ? top->m_eLayerName : ELayerName::None;
-  // A popup that is still fading out can lie under a new main screen, and closing that would leave nothing.
-  if (screens.size() >= 2 && top && name != ELayerName::HomeLayer && name != ELayerName::GameLayer) {
-    top->OnBackKey();
-  } else if (name == ELayerName::GameLayer) {
-    static_cast<GameLayer*>(top)->ShowMenuItemLayer();
-  } else {
-    LayerManagement::Instance().ShowLayer(ELayerName::QuitGameLayer);
-  }
+  if (screens.empty()) return LayerManagement::Instance().ShowLayer(ELayerName::QuitGameLayer);
+  if (auto* top = screens.back()->Get<VHLayer>()) top->AnswerBackKey();
 }
 
 void GameBgLayer::OnApplicationPause(bool paused) {

@@ -35,6 +35,8 @@ class GameLayer : public VHLayer {
   static bool RequestMagicStick();
 
   void ShowMenuItemLayer();
+  // The bar's lock: no finish, win or wand is running.
+  bool TakesInput() const override { return !m_bIsDismiss && !IsBusy(); }
   CardSprite* GetCardSprite(const CardData* card) const;
 
   std::shared_ptr<GameData> m_pGameData;
@@ -77,6 +79,8 @@ class GameLayer : public VHLayer {
   Ref<Text> m_pWinAchieveTipTex;
 
  private:
+  // A bare hand opens its menu.
+  void OnBackKey() override { ShowMenuItemLayer(); }
   // game_layer.cpp: the hand and its clock
   void OnShow() override;
   void PlayShowAnimation() override;

@@ -97,6 +97,7 @@ void AddButtons(GameOverLayer& layer, kit::Panel screen) {
 
   const kit::Panel claim = screen.Group("Claim", {0, -482, 280, 88});
   layer.m_pBtnClose = claim.Button("m_pBtnClose", txt::kClaim, kit::kGreen, {0, 0, 280, 88});
+  layer.AnswerBackKeyWith(*layer.m_pBtnClose);
   PopIn(claim, kButtonsAt);
 }
 

@@ -26,8 +26,6 @@ class ChallengeLayer : public VHLayer {
     Ref<ClipPlayer> cupSpine;
   };
 
-  void OnBackKey() override { OnClickCloseBtn(); }
-
   Ref<Button> m_pCloseBtn;
   Ref<Button> m_pHelpBtn;
 

@@ -10,6 +10,7 @@
 #include "events/wheel/activity_turntable_icon.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "home/challenge/challenge_manager.h"
 #include "home/counters/btn_help.h"
@@ -53,6 +54,8 @@ void HomeLayer::OnShow() {
   RefreshThemeBtnState();
   bIsPlayingClockAnim = false;
 }
+
+void HomeLayer::OnBackKey() { LayerManagement::Instance().ShowLayer(ELayerName::QuitGameLayer); }
 
 void HomeLayer::OnHideLayer() {
   m_pHomeSpriteAtlasHandle.Release();

@@ -93,6 +93,7 @@ void AddTopBar(ThemeLayer& layer, kit::Panel bar) {
   layer.m_pTopAdapterTrans = {bar};
   layer.m_pGoldBtn = AddShopCounter(bar.TapArea("Shop", kit::Left(166, 0, 290, 84)), "m_pGoldBtn");
   layer.m_pCloseBtn = bar.IconButton("m_pCloseBtn", "close", kit::Right(-66, 0));
+  layer.AnswerBackKeyWith(*layer.m_pCloseBtn);
 }
 
 void AddOffer(ThemeLayer& layer, kit::Panel offer) {

@@ -171,6 +171,8 @@ TEST_F(PinataParty, AHandFromItsPlayButtonIsDrawOneAndBringsThePlayerBackToBreak
   EXPECT_EQ(TextOf("ActivityPinataLayer/m_pStickNumTex"), "21/120");
   EXPECT_FALSE(Party().m_bIsShowGetProp);
 
+  Back();  // as the close button, which offers the gift on the way out
+  WaitFor("ActivityPinataGiftLayer");
   Back();
   Wait(3);
   EXPECT_THAT(OpenLayers(), ElementsAre("HomeLayer"));

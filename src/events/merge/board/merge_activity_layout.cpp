@@ -146,6 +146,7 @@ void BuildMergeActivityLayer(Node& root) {
 
   const kit::Panel top = screen.Group("Top");
   layer.mBtnClose = top.IconButton("mBtnClose", "close", kit::TopRight(-54, -56));
+  layer.AnswerBackKeyWith(*layer.mBtnClose);
   layer.m_pTopAdapterTrans = {heading, top};
 }
 
