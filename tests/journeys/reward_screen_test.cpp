@@ -27,6 +27,17 @@ class RewardScreen : public Journey {
   static int Gold() { return UserData::Instance().GetGoldNum(); }
 };
 
+TEST_F(RewardScreen, AKillWhileItsVideoShowsKeepsWhatCameBefore) {
+  StartAtHome();
+  Offer("1,100", Normal);
+  UserData::Instance().AddGold(50);  // as a hand's moves or a dug cell, saved with the next save
+  StartVideo(kVideo);
+  Pause();  // which saves nothing while an ad shows
+  Restart(Ending::kCrash);
+  WaitAtHome();
+  EXPECT_EQ(Gold(), 150);
+}
+
 TEST_F(RewardScreen, AnAbandonedVideoKeepsTheOfferAndAWatchedOneDoublesIt) {
   StartAtHome([] { UserData::Instance().AddGold(900); });
   Offer("1,100|2,1|1,50", Normal, ERewardSource::Pinata);

@@ -118,6 +118,18 @@ TEST_F(TableWin, APauseAfterTheLastCardPaysOnceWhetherTheGameGoesOnOrIsKilled) {
   }
 }
 
+TEST_F(TableWin, AKillHalfASecondAfterTheFirstDoublingKeepsBothHalves) {
+  StartAtTable();
+  WinQuickly();
+  Wait(3.5);
+  Tap("GameOverLayer/m_pBtnAd");  // the first doubling is free
+  Wait(0.5);
+  EXPECT_TRUE(IsShowing("GameOverLayer"));
+  Restart(Ending::kCrash);
+  WaitAtHome();
+  EXPECT_EQ(Player().GetGoldNum() + Player().GetGoldChangeNum(), 80);
+}
+
 TEST_F(TableWin, AKillBehindTheInterstitialKeepsTheWin) {
   StartAtTable([] { Player().AddWinNum(EDrawType::Draw1Cfg, 5); });
   Wait(10);

@@ -43,6 +43,8 @@ class Journey : public testing::Test, public Driver {
   // reached the screen when these return.
   void WatchVideo(std::string_view button);
   void AbandonVideo(std::string_view button);
+  // Ends with the video showing.
+  void StartVideo(std::string_view button);
 
   // Of the first visible text at or under that node.
   std::string TextOf(std::string_view name);
@@ -53,6 +55,5 @@ class Journey : public testing::Test, public Driver {
   AppOptions options = RepeatableOptions(folder.Path());
 
  private:
-  void StartVideo(std::string_view button);
   void WaitOutVideo();
 };

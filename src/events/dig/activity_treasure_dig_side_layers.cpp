@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
+#include "events/rotation/activity_loop_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
 #include "frame/kit/motions.h"
@@ -107,6 +108,7 @@ void ActivityTreasureDigTipLayer::VideoAds_Completed() {
   m_eLayerStatus = kDigLayerStatus_VideoCompleted;
   Dig().GMAddProp(kVideoHammers);
   Dig().AddCanAdNum(offered_on_);
+  ActivityLoopManager::Inst().SaveData();
   EventManager::Dispatch(VHEventType::OnTreasureHummerRefresh);
   if (m_successCallback) m_successCallback();
   LayerDismiss();

@@ -56,6 +56,7 @@ void GameOverLayer::PayWin() {
   m_nGoldNum =
       m_pGameData->m_b3CardPattern ? VHConstData::Card3RewardGoldNum : VHConstData::Card1RewardGoldNum;
   UserData::Instance().AddGoldChangeNum(m_nGoldNum);
+  UserData::Instance().SaveData();
 }
 
 void GameOverLayer::Init(std::shared_ptr<GameData> pGameData) {
@@ -134,6 +135,7 @@ void GameOverLayer::VideoAdsCompletedDone() {
   MainRecord().m_bDidShowGameOverDoubleGuide = MainRecord().m_bDidShowGameOverDoubleClick = true;
   AudioManager::Instance().PlaySound(sound::kMoreGold);
   UserData::Instance().AddGoldChangeNum(m_nGoldNum);
+  UserData::Instance().SaveData();  // not when the count has run and the screen has closed
   m_pDoubleGuideSpine->SetActive(false);
   m_pBtnAd->GetNode().GetInParents<TweenAnimation>()->Pause();
   kit::SetGreyed(*m_pBtnAd, true);

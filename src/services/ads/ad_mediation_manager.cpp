@@ -8,6 +8,9 @@
 
 namespace {
 
+// A pause while the ad shows saves nothing, and a kill then would lose all that came since the last save.
+void SaveBeforeAd() { UserData::Instance().SaveData(); }
+
 bool IsSystemRussian() { return UserData::Instance().GetSystemLanguage() == DataConstant::kVHCountryNum_Ru; }
 
 }  // namespace
@@ -76,7 +79,10 @@ void ADMediationManager::ShowInterstitial(Action on_over) try {
   if (bIsInit && !m_bIsInitCompleted) return;
   const UserData& player = UserData::Instance();
   if (ReadyOrStart() && player.GetAllWinNum() >= VHConstData::ADStartShowLevel && !player.GetADIsRemoved()) {
-    if (InterstitialLoaded()) return AdManagerInst->ShowInterstitial(on_over);
+    if (InterstitialLoaded()) {
+      SaveBeforeAd();
+      return AdManagerInst->ShowInterstitial(on_over);
+    }
     AdManagerInst->LoadInterstitial();
   }
   if (on_over) std::exchange(on_over, nullptr)();
@@ -97,6 +103,7 @@ bool ADMediationManager::IsRVLoaded() { return ReadyOrStart() && AdManagerInst->
 
 bool ADMediationManager::ShowRV(Action on_reward, Action on_failed) {
   if (!IsRVLoaded()) return false;
+  SaveBeforeAd();
   AdManagerInst->ShowRewardedAd(std::move(on_reward), std::move(on_failed));
   return true;
 }

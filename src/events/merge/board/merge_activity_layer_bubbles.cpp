@@ -88,7 +88,9 @@ bool MergeActivityLayer::IsWatchingVideo() const {
 void MergeActivityLayer::VideoAdsCompletedDone() {
   MergeItem* bubble = SelectedBubble();
   FirebaseManager::LogEvent_1Parameter("Rv_CinderellaBubble", bubble ? bubble->GetLv() : 0);
-  if (bubble) bubble->ShowPopBubble();
+  if (!bubble) return;
+  bubble->ShowPopBubble();
+  UserData::Instance().SaveData();
 }
 
 void MergeActivityLayer::MergeItemBubbleTimeEndDelegate(MergeItem& item) {
