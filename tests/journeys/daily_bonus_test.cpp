@@ -4,6 +4,7 @@
 #include "frame/player/user_data.h"
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/themes/theme_layer_manager.h"
+#include "services/store/google_pay_manager.h"
 #include "support/analytics_log.h"
 #include "support/berlin_time.h"
 #include "support/journey.h"
@@ -34,6 +35,26 @@ class DailyBonus : public Journey {
   }
   static UserData& Player() { return UserData::Instance(); }
 };
+
+TEST_F(DailyBonus, APackBoughtWhileTheCoinFliesIsGrantedOnItsOwnScreenOnly) {
+  StartAtHome();
+  ASSERT_TRUE(OpensAfter(24));
+  Tap(kReceive);
+  Wait(0.3);
+  GooglePayManager::GrantProduct(products::kAll[1]);  // as a paid pack of 400 gold, while the coin flies
+  Wait(1.5);
+  EXPECT_EQ(Player().GetGoldNum(), 50);
+
+  WaitFor("CommonRewardLayer");
+  Tap("CommonRewardLayer/m_pGetBtn");
+  std::string counter;
+  for (int frame = 0; frame < 600 && IsShowing("CommonRewardLayer/m_pGoldNum"); ++frame) {
+    counter = TextOf("CommonRewardLayer/m_pGoldNum");
+    Step();
+  }
+  EXPECT_EQ(counter, "450");
+  EXPECT_EQ(Player().GetGoldNum(), 450);
+}
 
 TEST_F(DailyBonus, EightClaimsWithASkippedDayAndADoubledOne) {
   enum Way { kPlain, kVideo, kRewardScreen };

@@ -37,7 +37,7 @@ void ActivityTurntableMainLayer::RegisterEvents() {
 void ActivityTurntableMainLayer::UnRegisterEvents() {
   EventManager::UnRegisterAll(*this);
   turn_.Kill();
-  if (std::exchange(is_owing_, false)) RewardManager::Inst().AddAllReward(/*is_double=*/false);
+  RewardManager::Inst().AddReward(std::exchange(owed_, 0), /*is_double=*/false);
 }
 
 void ActivityTurntableMainLayer::OnShow() {
@@ -99,8 +99,7 @@ void ActivityTurntableMainLayer::StartRotate() {
   RewardList owed{{segment.m_nRewardId, segment.m_nRewardNum}};
   if (Wheel().IsCanGetSpecialReward())
     owed.push_back(Wheel().GetSpecialRewardIndex() == 1 ? kGoldBonus : kStickBonus);
-  RewardManager::Inst().ObtainsRewards(std::move(owed), ERewardType::Normal);
-  is_owing_ = true;
+  owed_ = RewardManager::Inst().ObtainsRewards(std::move(owed), ERewardType::Normal);
 }
 
 // The peg between two segments pushes the pointer aside as it passes.

@@ -72,5 +72,5 @@ class ActivityTurntableMainLayer : public VHLayer {
   int m_nTargetRewardIndex = 0;
   std::shared_ptr<const Atlas> m_pUISpriteAtlas;
   Tween turn_;
-  bool is_owing_ = false;  // the reward manager holds this screen's prize or bonus
+  RewardPayout owed_ = 0;  // this screen's prize or bonus, while the reward manager holds it
 };

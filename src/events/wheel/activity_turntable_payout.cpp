@@ -27,7 +27,7 @@ void CountUpToDouble(Text& label, int amount, float seconds) {
 RewardData ActivityTurntableMainLayer::Collect(int factor) {
   m_bLock = true;
   m_pGetRewardRoot->SetActive(false);
-  RewardList owed = RewardManager::Inst().TakeAllReward();
+  RewardList owed = RewardManager::Inst().TakeReward(owed_);
   if (owed.empty()) return {};
   const RewardData prize = owed.front();
   owed.erase(owed.begin());
@@ -38,7 +38,7 @@ RewardData ActivityTurntableMainLayer::Collect(int factor) {
     UserData::Instance().AddMagicNum(prize.m_nNum * factor);
     m_pMagicStick->SetActive(true);
   }
-  RewardManager::Inst().ObtainsRewards(std::move(owed), ERewardType::Normal);
+  owed_ = RewardManager::Inst().ObtainsRewards(std::move(owed), ERewardType::Normal);
   return prize;
 }
 
@@ -106,7 +106,7 @@ Routine ActivityTurntableMainLayer::DoubleGold(int amount) {
 Routine ActivityTurntableMainLayer::ShowRewardAnim(float delay) {
   co_await Seconds(delay);
   RewardManager& rewards = RewardManager::Inst();
-  if (rewards.GetAllRewardData().empty()) {
+  if (!rewards.IsOwing(owed_)) {
     LayerDismiss();
     co_return;
   }
@@ -122,8 +122,8 @@ Routine ActivityTurntableMainLayer::ShowRewardAnim(float delay) {
   for (const Ref<Node>& highlight : m_pTurntableSpine) highlight->SetActive(false);
   co_await Seconds(0.5f);
 
-  is_owing_ = false;
-  rewards.Pay(rewards.TakeAllReward(), ERewardType::TapToContinue, ERewardSource::Turntable);
+  rewards.Pay(rewards.TakeReward(std::exchange(owed_, 0)), ERewardType::TapToContinue,
+              ERewardSource::Turntable);
   rewards.SetTurntableRewardStartPos(m_pSpecialRewardIcon->GetNode().WorldPosition());
   m_pSpecialRewardIcon->SetActive(false);
   m_pSpecialRewardNum->SetActive(false);

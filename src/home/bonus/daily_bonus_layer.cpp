@@ -66,14 +66,15 @@ void DailyBonusLayer::Claim() {
     RewardManager::Inst().Pay(rewards, ERewardType::SingleGet);
     RewardManager::Inst().m_bIsDailyBonusReward = true;
   } else {
-    RewardManager::Inst().ObtainsRewards(bIsDoubleReward ? Doubled(rewards) : rewards, ERewardType::Normal);
+    payout_ = RewardManager::Inst().ObtainsRewards(bIsDoubleReward ? Doubled(rewards) : rewards,
+                                                   ERewardType::Normal);
     m_pAllDayItems[today_]->PlayRewardAni(bIsDoubleReward, *m_pGoldFlyTarget);
   }
 }
 
 void DailyBonusLayer::Grant() {
   if (std::exchange(stage_, Stage::kClaimed) == Stage::kFlying)
-    RewardManager::Inst().AddAllReward(/*is_double=*/false);  // a doubling is part of the debt
+    RewardManager::Inst().AddReward(payout_, /*is_double=*/false);  // a doubling is part of the debt
 }
 
 void DailyBonusLayer::RefreshPlayTip() {

@@ -4,6 +4,7 @@
 
 #include "engine/platform/date_time.h"
 #include "frame/layers/vh_layer.h"
+#include "home/rewards/reward_data.h"
 
 class DailyBonusItem;
 class HomeBtnItem;
@@ -39,6 +40,7 @@ class DailyBonusLayer : public VHLayer {
   int today_ = 0;
   DateTime offered_on_;
   bool bIsDoubleReward = false;
+  RewardPayout payout_ = 0;  // the day's reward, while it flies
 };
 
 // The screen and its flying reward.

@@ -69,8 +69,8 @@ void CommonRewardLayer::FlyInFirstReward() {
       .Join(FadeTo(m_pBtnsRoot, 1, kFadeSeconds));
 }
 
-// Runs before the grant: the counters count up from what the player holds now.
-void CommonRewardLayer::CloseSelf() {
+// Runs after the grant.
+void CommonRewardLayer::CloseSelf(int held_gold, int held_sticks) {
   // The flights are laid out on a panel at rest.
   CompleteTweens(*m_pLayer);
   m_pHorizontalGroup->SetEnabled(false);
@@ -89,8 +89,9 @@ void CommonRewardLayer::CloseSelf() {
     regain_at = at + kFlightSeconds + kLandingSeconds;  // the next item's, unless a magic stick
     at += kFlightGap;
   }
-  AddCounting(EPropID::Gold, *m_pGoldNum, UserData::Instance().GetGoldNum(), start);
-  AddCounting(EPropID::MagicStick, *m_pMagicStickNum, UserData::Instance().GetMagicNum(), start);
+  const UserData& player = UserData::Instance();
+  AddCounting(EPropID::Gold, *m_pGoldNum, held_gold, player.GetGoldNum(), start);
+  AddCounting(EPropID::MagicStick, *m_pMagicStickNum, held_sticks, player.GetMagicNum(), start);
 
   const float clear_at = std::max(rewardAnimationSequence.Duration() - 0.4f, 0.0f);
   rewardAnimationSequence.Insert(clear_at, FadeTo(m_pMaskBtn, 0, 0.3f)).Then([this] { LayerDismiss(); });
@@ -122,11 +123,17 @@ void CommonRewardLayer::AddFlight(const Flight& flight, float at, float regain_a
       .At(at + kFlightSeconds + kLandingSeconds, [&item] { item.m_pGoldAddingParticle->SetActive(false); });
 }
 
-void CommonRewardLayer::AddCounting(EPropID kind, Text& counter, int held, float first_at) {
+// Each flight adds its amount as it lands, and the last one ends on the balance.
+void CommonRewardLayer::AddCounting(EPropID kind, Text& counter, int held, int balance, float first_at) {
+  const Flight* last = nullptr;
+  for (const Flight& flight : flights_) {
+    if (flight.reward.m_ePropId == kind) last = &flight;
+  }
   float lands_at = first_at + kFlightSeconds;
   for (const Flight& flight : flights_) {
     if (flight.reward.m_ePropId == kind) {
-      const int total = SaturatingAdd(held, SaturatingMultiply(flight.reward.m_nNum, bIsDouble ? 2 : 1));
+      const int amount = SaturatingAdd(held, SaturatingMultiply(flight.reward.m_nNum, bIsDouble ? 2 : 1));
+      const int total = &flight == last ? balance : std::min(amount, balance);
       rewardAnimationSequence.Insert(
           lands_at, CountTo(counter, held, total, kLandingSeconds,
                             [&counter](int shown) { counter.SetText(WithThousands(shown)); }));

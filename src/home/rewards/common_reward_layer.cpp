@@ -61,6 +61,8 @@ void CommonRewardLayer::OnShow() {
   pAllShowReward = rewards.GetAllRewardData();
   eRewardType = rewards.GetRewardType();
   source_ = rewards.GetRewardSource();
+  payout_ = rewards.CurrentPayout();
+  is_purchase_ = eRewardType == ERewardType::Buy;
   m_pGold->SetActive(false);
   m_pMagicStick->SetActive(false);
   RefreshRewardUI();
@@ -119,28 +121,34 @@ void CommonRewardLayer::OnClickMaskBtn() {
 void CommonRewardLayer::OnClickGetBtn() {
   if (bIsClosing) return;
   if (EarnsInterstitial(eRewardType, source_)) ADMediationManager::inst().ShowInterstitial();
-  CloseSelf();
-  Grant();
+  Collect();
   LogClaim(source_);
 }
 
 void CommonRewardLayer::OnVideoCompleted() {
   if (bIsClosing) return;
   bIsDouble = true;
-  CloseSelf();
+  Collect();
+}
+
+// The counters count up from what the player held to what the player holds.
+void CommonRewardLayer::Collect() {
+  const UserData& player = UserData::Instance();
+  const int gold = player.GetGoldNum();
+  const int sticks = player.GetMagicNum();
   Grant();
+  CloseSelf(gold, sticks);
 }
 
 void CommonRewardLayer::Grant() {
   bIsClosing = true;
-  RewardManager::Inst().AddAllReward(bIsDouble);
+  RewardManager::Inst().AddReward(payout_, bIsDouble);
   NotifyGoldRefresh();
 }
 
 // By the giver's type: a pack that also removes the ads is shown as SingleGet, and is still a purchase.
-void CommonRewardLayer::NotifyGoldRefresh() {
-  if (RewardManager::Inst().GetRewardType() == ERewardType::Buy)
-    EventManager::Dispatch(VHEventType::ShoppingBuySuccess);
+void CommonRewardLayer::NotifyGoldRefresh() const {
+  if (is_purchase_) EventManager::Dispatch(VHEventType::ShoppingBuySuccess);
 }
 
 // Every way of closing starts here, so the back key and a screen switch lose nothing.

@@ -61,17 +61,18 @@ class CommonRewardLayer : public VHLayer {
   void OnClickGetBtn();
   void OnClickMaskBtn();
   void OnVideoCompleted();
+  void Collect();
   void Grant();
-  static void NotifyGoldRefresh();
+  void NotifyGoldRefresh() const;
 
   // common_reward_layout.cpp
   void FitPanel(int button_count);
 
   // common_reward_flights.cpp
   void FlyInFirstReward();
-  void CloseSelf();
+  void CloseSelf(int held_gold, int held_sticks);
   void AddFlight(const Flight& flight, float at, float regain_at);
-  void AddCounting(EPropID kind, Text& counter, int held, float first_at);
+  void AddCounting(EPropID kind, Text& counter, int held, int balance, float first_at);
   Vec2 WorldTargetOf(EPropID kind) const;
 
   RewardList pAllShowReward;
@@ -79,6 +80,8 @@ class CommonRewardLayer : public VHLayer {
   Tween rewardAnimationSequence;
   ERewardType eRewardType = ERewardType::Normal;
   ERewardSource source_ = ERewardSource::None;
+  RewardPayout payout_ = 0;  // what this screen shows, and grants
+  bool is_purchase_ = false;
   bool bIsClosing = false;
   bool bIsDouble = false;
 };

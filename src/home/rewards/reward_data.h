@@ -33,6 +33,9 @@ struct RewardData {
 
 using RewardList = std::vector<RewardData>;
 
+// Names one payout held by RewardManager, so that each giver grants only its own.
+using RewardPayout = int;
+
 // "1,240|3,14|2,1" is 240 gold, background 14 and a magic stick. A token of kind 0 is dropped, and so is a
 // malformed one, which is logged.
 RewardList ParseRewards(std::string_view text);

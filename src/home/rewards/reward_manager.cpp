@@ -69,9 +69,10 @@ void RewardManager::GrantOwedRewards() {
   AddAllReward(/*is_double=*/false);
 }
 
-void RewardManager::Pay(RewardList rewards, ERewardType type, ERewardSource source) {
-  ObtainsRewards(std::move(rewards), type, source);
+RewardPayout RewardManager::Pay(RewardList rewards, ERewardType type, ERewardSource source) {
+  const RewardPayout payout = ObtainsRewards(std::move(rewards), type, source);
   OpenRewardScreen();
+  return payout;
 }
 
 void RewardManager::OpenRewardScreen() {
@@ -84,7 +85,7 @@ void RewardManager::OpenRewardScreen() {
   open();
 }
 
-void RewardManager::ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source) {
+RewardPayout RewardManager::ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source) {
   LayerManagement::Instance().DismissLayer(ELayerName::CommonRewardLayer);
   GrantAll(TakeAllReward());
   pAllGetRewardDatas = std::move(rewards);
@@ -92,6 +93,7 @@ void RewardManager::ObtainsRewards(RewardList rewards, ERewardType type, EReward
   m_eRewardSource = source;
   OwedRewards() = FormatRewards(pAllGetRewardDatas);
   UserData::Instance().SaveData();
+  return ++payout_;
 }
 
 void RewardManager::AddAllReward(bool is_double) {
@@ -99,6 +101,14 @@ void RewardManager::AddAllReward(bool is_double) {
   // Taken out first, so that no listener of the grant can have it granted again.
   GrantAll(is_double ? Doubled(TakeAllReward()) : TakeAllReward());
   UserData::Instance().SaveData();
+}
+
+void RewardManager::AddReward(RewardPayout payout, bool is_double) {
+  if (Holds(payout)) AddAllReward(is_double);
+}
+
+RewardList RewardManager::TakeReward(RewardPayout payout) {
+  return Holds(payout) ? TakeAllReward() : RewardList{};
 }
 
 RewardList RewardManager::TakeAllReward() {

@@ -18,16 +18,23 @@ class RewardManager : public Singleton<RewardManager> {
   void GrantOwedRewards();
 
   // ObtainsRewards, then OpenRewardScreen.
-  void Pay(RewardList rewards, ERewardType type, ERewardSource source = ERewardSource::None);
+  RewardPayout Pay(RewardList rewards, ERewardType type, ERewardSource source = ERewardSource::None);
   // Saves every record along with the debt, so mark the reward as given in your own record first.
   // A list that was still waiting is granted.
-  void ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source = ERewardSource::None);
+  RewardPayout ObtainsRewards(RewardList rewards, ERewardType type,
+                              ERewardSource source = ERewardSource::None);
   // As soon as the stack can open it.
   void OpenRewardScreen();
   // Grants gold, magic sticks and backgrounds, and empties the list. Other kinds are the giver's to grant.
   void AddAllReward(bool is_double);
+  // The same, while the list is still that payout; one that a later payout replaced was granted then.
+  void AddReward(RewardPayout payout, bool is_double);
   // Empties the list, for a giver that pays it in its own way within this frame.
   RewardList TakeAllReward();
+  // The same, while the list is still that payout, and else nothing.
+  RewardList TakeReward(RewardPayout payout);
+  bool IsOwing(RewardPayout payout) const { return Holds(payout) && !pAllGetRewardDatas.empty(); }
+  RewardPayout CurrentPayout() const { return payout_; }
 
   const RewardList& GetAllRewardData() const { return pAllGetRewardDatas; }
   ERewardType GetRewardType() const { return eRewardType; }
@@ -48,11 +55,13 @@ class RewardManager : public Singleton<RewardManager> {
   enum class IconSize { Big, Small };
 
   Sprite IconOf(const RewardData& reward, IconSize size);
+  bool Holds(RewardPayout payout) const { return payout != 0 && payout == payout_; }  // 0 names none
 
   RewardList pAllGetRewardDatas;
   ERewardType eRewardType = ERewardType::Normal;
   ERewardSource m_eRewardSource = ERewardSource::None;
   Vec2 m_pTurntableRewardStartPos;
+  RewardPayout payout_ = 0;
   Timer opening_;
   AtlasCache pAllRewardAtlasDic;
 };

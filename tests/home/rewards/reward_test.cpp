@@ -38,6 +38,22 @@ TEST_F(RewardTest, CollectingGrantsOnceAndDoublesOnlyAmounts) {
                                             "RefreshHomeLayer"));
 }
 
+TEST_F(RewardTest, AGiverGrantsOnlyItsOwnPayout) {
+  RewardManager& rewards = RewardManager::Inst();
+  const RewardPayout bonus = rewards.ObtainsRewards({{Gold, 50}}, ERewardType::Normal);
+  const RewardPayout pack = rewards.ObtainsRewards({{Gold, 400}}, ERewardType::Buy);  // grants the bonus
+  EXPECT_EQ(Player().GetGoldNum(), 50);
+  for (const RewardPayout none : {bonus, 0}) {
+    rewards.AddReward(none, /*is_double=*/false);
+    EXPECT_TRUE(rewards.TakeReward(none).empty());
+    EXPECT_FALSE(rewards.IsOwing(none));
+  }
+  EXPECT_EQ(Player().GetGoldNum(), 50);
+  EXPECT_TRUE(rewards.IsOwing(pack));
+  rewards.AddReward(pack, /*is_double=*/false);
+  EXPECT_EQ(Player().GetGoldNum(), 450);
+}
+
 TEST_F(RewardTest, EveryKindHasABigIconAndOnlyCountsShowAnAmount) {
   for (const RewardData& reward : ParseRewards("1,240|2,3|3,3|4,1|5,35")) {
     Node& node = Canvas().AddChild("Icon");
