@@ -13,7 +13,6 @@
 #include "frame/save/vh_save_data.h"
 #include "sandbox/sandbox.h"
 #include "services/analytics/firebase_manager.h"
-#include "services/store/google_pay_manager.h"
 
 namespace {
 
@@ -52,8 +51,6 @@ void App::Launch() {
   Log::Info("Solitaire {} starts", GameVersion());
   BuildSceneRoot();
   FirebaseManager::Inst().Start();
-  // The events sell too, and a request fails unless the store is ready by then.
-  GooglePayManager::Inst().Initiliaze();
 }
 
 void App::Close() { Application::Inst().NotifyQuitting(); }

@@ -91,18 +91,13 @@ TEST_F(ShopJourney, AStoreThatFailedToStartIsStartedByTheNextTap) {
   WaitFor("StoreSheet");
 }
 
-TEST_F(ShopJourney, APurchaseWhoseScreenHasGoneIsDeliveredLaterForNothing) {
+TEST_F(ShopJourney, APurchaseWhoseScreenHasGoneIsGrantedByItsProduct) {
   StartAtHome();
   OpenShop();
   OpenStoreSheet(kSmallestPack);
   LayerManagement::Instance().DismissLayer(ELayerName::ShoppingLayer);
   WaitForGone("ShoppingLayer");
   Tap("StoreSheet/Buy");
-  WaitForGone("StoreSheet");
-  EXPECT_EQ(Player().GetGoldNum(), 0);
-
-  OpenShop();
-  Tap(kSmallestPack);
   CollectReward();
   EXPECT_EQ(Player().GetGoldNum(), 400);
   EXPECT_EQ(Sales(), 1u);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/date_time.h"
 #include "frame/data_constant.h"
@@ -72,6 +73,10 @@ struct SolitaireMainData {
 
   // A payout that was not collected yet, as reward text. It shares a file with the gold it turns into.
   std::string m_pOwedRewards;
+  // The store's ids of the last sales granted, so that one it delivers again after a crash is not granted
+  // twice. Beside the goods, the ids land on the disk with them.
+  std::vector<std::string> m_pGrantedSales;
+  static constexpr int kGrantedSalesKept = 32;
 
   RECORD_FIELDS(m_nPlayNum_1Card, m_nPlayNum_3Card, m_nPlayNum_Challeng, m_nStarsNum, m_nCurStarsNum,
                 m_nStarsChangeNum, m_nGoldNum, m_nGoldChangeNum, m_nMagicNum, m_nMagicChangeNum,
@@ -82,6 +87,7 @@ struct SolitaireMainData {
                 m_eVHCountryNum, m_pStatisticsData_Nor_1, m_pStatisticsData_Nor_3, m_pStatisticsData_Ch_1,
                 m_eHelpStatusType, m_bFirstEnterGame, m_bDidShowHowToPlayLayer, m_bDidShowFirstGuide,
                 m_bDidShowGameOverDoubleGuide, m_bDidShowGameOverDoubleClick, m_bDidFirstChangeGameBg,
-                m_dEveryDayBestScore, m_bRemoveAD, m_nLastShowEvaluateLevel, m_bIsNeedUMP, m_pOwedRewards)
+                m_dEveryDayBestScore, m_bRemoveAD, m_nLastShowEvaluateLevel, m_bIsNeedUMP, m_pOwedRewards,
+                m_pGrantedSales)
   bool Repair();
 };

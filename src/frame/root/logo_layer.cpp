@@ -16,6 +16,7 @@
 #include "home/themes/theme_layer_manager.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/google_ump_manager.h"
+#include "services/store/google_pay_manager.h"
 
 void CoverTallCanvas(Node& backdrop) {
   constexpr float kBackdropHeight = 1844;
@@ -59,6 +60,9 @@ Routine LogoLayer::DelayInitAD() {
 
 void LogoLayer::jumpScene() {
   AudioManager::Instance().PlayBGM(sound::kBackground);
+  // The events sell too, and a request fails unless the store is ready by then. What it still owes is shown
+  // over the first screen, which would close it under the logo.
+  GooglePayManager::Inst().Initiliaze();
   if (UserData::Instance().m_pSolitaireMainData->m_bFirstEnterGame) {
     EventManager::Dispatch(VHEventType::ShowHomeLayer);
     m_pExitAnimation->Play();

@@ -144,6 +144,7 @@ constexpr int kShopUnavailable = 542;
 constexpr int kPurchaseCanceled = 543;
 constexpr int kNotCharged = 544;
 constexpr int kAdsAlreadyRemoved = 545;
+constexpr int kPurchaseRefunded = 546;
 constexpr int kNotEnoughCoins = 613;
 
 // Travel series

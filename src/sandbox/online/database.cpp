@@ -15,6 +15,7 @@ constexpr char kSchema[] = R"(
   CREATE TABLE IF NOT EXISTS purchases (
     id INTEGER PRIMARY KEY, product TEXT NOT NULL, price TEXT NOT NULL, time TEXT NOT NULL,
     completed INTEGER NOT NULL DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS refunds (purchase INTEGER PRIMARY KEY REFERENCES purchases, time TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS documents (
     collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id));
 )";

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/platform/date_time.h"
-#include "engine/platform/main_loop.h"
+#include "engine/platform/log.h"
 #include "sandbox/online/database.h"
 #include "sandbox/online/providers.h"
 #include "sandbox/online/sheets.h"
@@ -28,6 +28,7 @@ class LocalStore : public StoreService, public Object {
           on_sale_.push_back({id, product->m_DefaultPrice});
       }
       listener_->OnInitialized(on_sale_);
+      DeliverOwed();
     });
   }
 
@@ -36,12 +37,6 @@ class LocalStore : public StoreService, public Object {
   }
 
   void InitiatePurchase(const std::string& product_id) override {
-    const auto owed =
-        Database::Inst().Run("SELECT id FROM purchases WHERE product = ? AND NOT completed", {product_id});
-    if (owed && !owed->empty()) {
-      const StorePurchase purchase{product_id, owed->front().front()};
-      return MainLoop::Inst().Post(*this, [this, purchase] { Deliver(purchase); });
-    }
     const IAPConfigData& product = *products::Find(product_id);
     ShowStoreSheet(
         product, [this, &product](Sheet& sheet) { Pay(product, sheet); },
@@ -51,11 +46,30 @@ class LocalStore : public StoreService, public Object {
   void RestoreTransactions(const Object& owner, std::function<void(bool)> done) override {
     Answer(owner, "store", [this, done](Outcome outcome) {
       if (outcome != Outcome::kOk) return done(false);
-      const auto rows = Database::Inst().Run("SELECT product, id FROM purchases WHERE completed ORDER BY id");
+      const auto rows = Database::Inst().Run(
+          "SELECT product, id FROM purchases WHERE completed AND id NOT IN (SELECT purchase FROM refunds) "
+          "ORDER BY id");
       if (!rows) return done(false);
-      for (const auto& row : *rows) listener_->ProcessPurchase({row[0], row[1]});
+      for (const auto& row : *rows) listener_->ProcessPurchase({row[0], row[1], /*restored=*/true});
       done(true);
     });
+  }
+
+  void Refund(const StorePurchase& purchase) override {
+    Log::Info("The sample store refunds sale {} of {}", purchase.transaction_id, purchase.product_id);
+    // Twice over a crash between the two is still one refund.
+    Database::Inst().Run("INSERT OR IGNORE INTO refunds (purchase, time) VALUES (?, ?)",
+                         {purchase.transaction_id, DateTime::Now().ToIso()});
+    Complete(purchase);
+  }
+
+  // As a real store does at every start, until the game has finished them. A row that the game does not
+  // take, such as one of a product it no longer sells, stays owed.
+  void DeliverOwed() {
+    const auto rows =
+        Database::Inst().Run("SELECT product, id FROM purchases WHERE NOT completed ORDER BY id");
+    if (!rows) return;
+    for (const auto& row : *rows) Deliver({row[0], row[1]});
   }
 
   // The sheet stays up meanwhile; leaving it drops the payment.
@@ -79,7 +93,10 @@ class LocalStore : public StoreService, public Object {
   }
 
   void Deliver(const StorePurchase& purchase) {
-    if (listener_->ProcessPurchase(purchase) != PurchaseProcessingResult::kComplete) return;
+    if (listener_->ProcessPurchase(purchase) == PurchaseProcessingResult::kComplete) Complete(purchase);
+  }
+
+  static void Complete(const StorePurchase& purchase) {
     Database::Inst().Run("UPDATE purchases SET completed = 1 WHERE id = ?", {purchase.transaction_id});
   }
 

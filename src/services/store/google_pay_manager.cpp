@@ -1,14 +1,19 @@
 #include "services/store/google_pay_manager.h"
 
+#include <algorithm>
+
+#include "engine/platform/log.h"
 #include "frame/cloud/game_save_data_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
+#include "frame/save/vh_save_data.h"
 #include "frame/text/game_text.h"
 #include "home/rewards/reward_manager.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/online_core.h"
 #include "services/provider.h"
+#include "services/store/unasked_sale.h"
 
 namespace {
 
@@ -23,6 +28,17 @@ int TipFor(PurchaseFailureReason reason) {
 
 void Run(const Action& action) {
   if (action) action();
+}
+
+std::vector<std::string>& GrantedSales() {
+  return UserData::Instance().m_pSolitaireMainData->m_pGrantedSales;
+}
+
+void NoteGranted(const std::string& transaction_id) {
+  std::vector<std::string>& granted = GrantedSales();
+  granted.push_back(transaction_id);
+  const auto excess = std::ssize(granted) - SolitaireMainData::kGrantedSalesKept;
+  if (excess > 0) granted.erase(granted.begin(), granted.begin() + excess);
 }
 
 }  // namespace
@@ -63,22 +79,44 @@ void GooglePayManager::PayNew(const std::string& product_id, const Object& owner
 }
 
 PurchaseProcessingResult GooglePayManager::ProcessPurchase(const StorePurchase& purchase) {
-  if (granted_transactions_.contains(purchase.transaction_id)) return PurchaseProcessingResult::kComplete;
-  const bool was_asked_for = bIsPaying && purchase.product_id == requested_product_;
-  if (was_asked_for) {
-    bIsPaying = false;
-  } else if (bIsRestore) {
+  if (purchase.restored) {
     if (purchase.product_id == products::kRemoveAds.m_Id) RestoreSuccess();
     return PurchaseProcessingResult::kComplete;
   }
-  // With nobody to grant the goods, the store must go on owing them.
-  if (!was_asked_for || !requester_.IsAlive()) return PurchaseProcessingResult::kPending;
+  if (std::ranges::count(GrantedSales(), purchase.transaction_id) > 0)
+    return PurchaseProcessingResult::kComplete;
+  const IAPConfigData* product = GetIAPConfigItemById(purchase.product_id);
+  if (!product) {
+    Log::Error("The store delivered sale {} of {}, which the game does not sell", purchase.transaction_id,
+               purchase.product_id);
+    return PurchaseProcessingResult::kPending;
+  }
+  NoteGranted(purchase.transaction_id);  // first, so that every save of the goods holds it too
+  if (!Grant(purchase, *product)) {
+    std::erase(GrantedSales(), purchase.transaction_id);
+    appStoreController->Refund(purchase);
+    ShowTip(txt::kPurchaseRefunded);
+    return PurchaseProcessingResult::kComplete;
+  }
+  return SaveGrant();
+}
 
-  granted_transactions_.insert(purchase.transaction_id);
+// By the screen that asked for it, or else by the product itself.
+bool GooglePayManager::Grant(const StorePurchase& purchase, const IAPConfigData& product) {
+  const bool was_asked_for = bIsPaying && purchase.product_id == requested_product_;
+  if (was_asked_for) bIsPaying = false;
+  if (!was_asked_for || !requester_.IsAlive()) return GrantUnaskedSale(product);
   Run(std::exchange(PaySuccessCall, nullptr));
+  return true;
+}
+
+// The sale is finished only once its goods and its id are on the disk; else the next start delivers it again.
+PurchaseProcessingResult GooglePayManager::SaveGrant() {
+  const int failures = VHSaveData::Inst().FailureCount();
   UserData::Instance().SaveData();
   GameSaveDataManager::Inst().UploadIfSignedIn();
-  return PurchaseProcessingResult::kComplete;
+  const bool is_saved = VHSaveData::Inst().FailureCount() == failures;
+  return is_saved ? PurchaseProcessingResult::kComplete : PurchaseProcessingResult::kPending;
 }
 
 void GooglePayManager::OnPurchaseFailed(PurchaseFailureReason reason) {

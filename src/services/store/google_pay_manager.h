@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/core/singleton.h"
@@ -19,7 +18,8 @@ class GooglePayManager : public Singleton<GooglePayManager>, public StoreListene
   bool IsStoreReady() const { return appStoreController != nullptr; }
 
   // Exactly one of the callbacks runs, and all records are saved after a success. Before the store is ready
-  // the request fails at once, and starts the store.
+  // the request fails at once, and starts the store. A sale that no screen is left to grant, or that a crash
+  // cut short, is granted when the store delivers it again, by what its product holds.
   void PayNew(const std::string& product_id, const Object& owner, Action on_success, Action on_failure);
   bool IsPaying() const { return bIsPaying; }
   // Brings back a bought ad removal. Ignored while another restore runs.
@@ -46,6 +46,8 @@ class GooglePayManager : public Singleton<GooglePayManager>, public StoreListene
   void Init();
   void RestoreSuccess();
   void OnRestoreCompleted(bool restored);
+  bool Grant(const StorePurchase& purchase, const IAPConfigData& product);
+  static PurchaseProcessingResult SaveGrant();
 
   StoreService* appStoreController = nullptr;  // once it has initialised
   std::map<std::string, std::string> priceData;
@@ -53,7 +55,6 @@ class GooglePayManager : public Singleton<GooglePayManager>, public StoreListene
   std::string requested_product_;
   Lifeline requester_;
   Action PaySuccessCall, PayFailedCall;
-  std::set<std::string> granted_transactions_;
 
   bool bIsRestore = false;
   Action pResoreAction;

@@ -1,5 +1,6 @@
 #include "services/store/google_pay_manager.h"
 
+#include "engine/platform/files.h"
 #include "frame/player/player_fixture.h"
 #include "frame/save/vh_save_data.h"
 #include "home/rewards/reward_manager.h"
@@ -16,6 +17,7 @@ class SilentStore : public StoreService {
   bool IsAvailableToPurchase(const std::string& id) const override { return products::Find(id); }
   void InitiatePurchase(const std::string&) override {}
   void RestoreTransactions(const Object&, std::function<void(bool)>) override {}
+  void Refund(const StorePurchase&) override {}
 };
 
 class PayTest : public PlayerTest {
@@ -41,36 +43,41 @@ TEST_F(PayTest, ARequestThatCannotStartFailsAtOnce) {
   EXPECT_FALSE(Store().IsPaying());
 }
 
-TEST_F(PayTest, GoodsAreGrantedOnceAndOnlyForTheProductAskedFor) {
+TEST_F(PayTest, GoodsAreGrantedOnceByTheScreenThatAskedOrElseByTheProduct) {
   Store().OnInitialized({});
   Ask(kGold);
-  EXPECT_EQ(Store().ProcessPurchase({kNoAds, "1"}), PurchaseProcessingResult::kPending);
-  EXPECT_EQ(Player().GetGoldNum(), 0);
-  EXPECT_FALSE(Player().GetADIsRemoved());
+  EXPECT_EQ(Store().ProcessPurchase({kNoAds, "1"}), PurchaseProcessingResult::kComplete);
+  RewardManager::Inst().AddAllReward(false);
+  EXPECT_EQ(Player().GetGoldNum(), 2000);
+  EXPECT_TRUE(Player().GetADIsRemoved());
 
   EXPECT_EQ(Store().ProcessPurchase({kGold, "2"}), PurchaseProcessingResult::kComplete);
-  EXPECT_EQ(VHSaveData::Inst().LoadOrNew<SolitaireMainData>(VHSaveDataType::SolitaireData)->m_nGoldNum, 400);
+  EXPECT_EQ(VHSaveData::Inst().LoadOrNew<SolitaireMainData>(VHSaveDataType::SolitaireData)->m_nGoldNum, 2400);
 
   Store().ProcessPurchase({kGold, "2"});
   Store().OnPurchaseFailed(PurchaseFailureReason::kOther);
   Ask(kGold);
   Store().ProcessPurchase({kGold, "2"});
-  EXPECT_EQ(Player().GetGoldNum(), 400);
+  EXPECT_EQ(Player().GetGoldNum(), 2400);
   EXPECT_EQ(failures, 0);
   EXPECT_TRUE(Store().IsPaying());
 }
 
-TEST_F(PayTest, OnlyTheAdRemovalIsRestoredAndOnlyOnce) {
+TEST_F(PayTest, ASaleIsFinishedOnlyOnceItsGrantIsOnTheDiskAndTheListOfGrantsStaysShort) {
   Store().OnInitialized({});
-  Store().RestorePurchase(screen, nullptr);
-  Store().ProcessPurchase({kGold, "1"});
-  EXPECT_FALSE(Player().GetADIsRemoved());
+  files::MakeFolder(VHSaveData::PathOf(VHSaveDataType::SolitaireData) + ".tmp");  // the disk refuses it
+  Ask(kGold);
+  EXPECT_EQ(Store().ProcessPurchase({kGold, "1"}), PurchaseProcessingResult::kPending);
+  files::Delete(VHSaveData::PathOf(VHSaveDataType::SolitaireData) + ".tmp");
 
-  Store().ProcessPurchase({kNoAds, "2"});
-  Store().ProcessPurchase({kNoAds, "3"});
-  RewardManager::Inst().AddAllReward(false);
-  EXPECT_TRUE(Player().GetADIsRemoved());
-  EXPECT_EQ(Player().GetGoldNum(), 2000);
+  for (int sale = 2; sale < 100; ++sale) {
+    Ask(kGold);
+    ASSERT_EQ(Store().ProcessPurchase({kGold, std::to_string(sale)}), PurchaseProcessingResult::kComplete);
+  }
+  const auto saved = VHSaveData::Inst().LoadOrNew<SolitaireMainData>(VHSaveDataType::SolitaireData);
+  EXPECT_EQ(saved->m_nGoldNum, 99 * 400);
+  EXPECT_EQ(saved->m_pGrantedSales.size(), SolitaireMainData::kGrantedSalesKept);
+  EXPECT_EQ(saved->m_pGrantedSales.back(), "99");
 }
 
 TEST_F(PayTest, PricesAndRowsHaveTheirFallbacks) {

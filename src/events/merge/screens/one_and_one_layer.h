@@ -12,6 +12,8 @@ struct OneAndOneGiftCfg;
 class OneAndOneLayer : public VHLayer {
  public:
   static std::string GetFreeSpriteName();
+  // Books a pack's gold and currency, and shows them flying into their counters.
+  static void Deliver(int gold, int currency);
 
   Ref<Button> m_pBtn_Close, m_pBtn_Pay, m_pBtn_Free;
   Ref<Text> m_pText_Product, m_pText_Time, m_pText_DidPay;
@@ -29,7 +31,6 @@ class OneAndOneLayer : public VHLayer {
   void PaySuccess();
   void PayFailed();
   void FreeItemAction();
-  void Deliver(int gold, int currency);
   bool IsCurrentWindow() const;
 
   const OneAndOneGiftCfg* gift_ = nullptr;  // the row on show, whatever the record moves on to

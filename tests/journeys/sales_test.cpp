@@ -1,0 +1,142 @@
+// What the store still owes at a start, and what a kill can take of a sale or a payout.
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "events/pinata/activity_pinata_manager.h"
+#include "events/rotation/activity_loop_manager.h"
+#include "frame/player/user_data.h"
+#include "sandbox/online/database.h"
+#include "sandbox/settings.h"
+#include "services/store/products.h"
+#include "support/journey.h"
+
+namespace {
+
+const char* const kGoldPack = products::kAll[1].m_Id;  // 400 gold
+constexpr char kSmallestPack[] = "ShoppingLayer/Item1/m_pBuyBtn";
+
+class Sales : public Journey {
+ protected:
+  static UserData& Player() { return UserData::Instance(); }
+  static int Gold() { return Player().GetGoldNum() + Player().GetGoldChangeNum(); }
+  static sandbox::Database& Ledger() { return sandbox::Database::Inst(); }
+  static size_t Rows(const char* sql) { return Ledger().Run(sql)->size(); }
+  static size_t Owed() { return Rows("SELECT id FROM purchases WHERE NOT completed"); }
+
+  // As a kill between the store's charge and the grant leaves it.
+  static void AddOwedSale(std::string_view product) {
+    Ledger().Run("INSERT INTO purchases (product, price, time) VALUES (?, '$0.99', '2026-03-14T09:00:00')",
+                 {product});
+  }
+
+  void OpenShop() {
+    Tap("HomeLayer/m_pBtn_GoldClick");
+    WaitFor("ShoppingLayer");
+  }
+  // Home, with nothing more to come by itself.
+  void Settle() {
+    WaitAtHome();
+    Wait(2);
+  }
+};
+
+TEST_F(Sales, AnOwedGoldPackIsGrantedAtTheNextStartAndOnlyOnce) {
+  StartAtHome([] { AddOwedSale(kGoldPack); });
+  CollectReward();
+  EXPECT_EQ(Player().GetGoldNum(), 400);
+  EXPECT_EQ(Owed(), 0u);
+
+  Restart();
+  Settle();
+  EXPECT_FALSE(IsShowing("CommonRewardLayer"));
+  EXPECT_EQ(Player().GetGoldNum(), 400);
+}
+
+TEST_F(Sales, ASaleThatWasGrantedBeforeTheStoreFinishedItIsNotGrantedAgain) {
+  StartAtHome();
+  OpenShop();
+  Buy(kSmallestPack);
+  CollectReward();
+  Ledger().Run("UPDATE purchases SET completed = 0");  // killed between the save and the store's end
+  Restart(Ending::kCrash);
+  Settle();
+  EXPECT_FALSE(IsShowing("CommonRewardLayer"));
+  EXPECT_EQ(Player().GetGoldNum(), 400);
+  EXPECT_EQ(Owed(), 0u);
+
+  OpenShop();
+  Buy(kSmallestPack);
+  CollectReward();
+  EXPECT_EQ(Player().GetGoldNum(), 800);
+  EXPECT_EQ(Rows("SELECT id FROM purchases"), 2u);
+}
+
+class SalesOfAStoreThat : public Sales, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SalesOfAStoreThat, FailsOrStallsAtStartDeliverLaterAndOnce) {
+  options.config["sandbox.store"] = std::string(GetParam());
+  StartAtHome([] { AddOwedSale(kGoldPack); });
+  Settle();
+  EXPECT_EQ(Gold(), 0);
+  sandbox::Set("store", "ok");
+  if (std::string_view(GetParam()) == "fail") OpenShop();  // which starts it again
+  CollectReward();
+  EXPECT_EQ(Player().GetGoldNum(), 400);
+  Restart();
+  Settle();
+  EXPECT_EQ(Player().GetGoldNum(), 400);
+  EXPECT_EQ(Owed(), 0u);
+}
+INSTANTIATE_TEST_SUITE_P(, SalesOfAStoreThat, testing::Values("fail", "stall"));
+
+TEST_F(Sales, AnUnknownProductIsSkippedAndTheOtherSalesAreDelivered) {
+  StartAtHome([] {
+    AddOwedSale("varnholt.zazidov.solitaire.goldgift9");
+    AddOwedSale(kGoldPack);
+  });
+  CollectReward();
+  Settle();
+  EXPECT_EQ(Player().GetGoldNum(), 400);
+  EXPECT_EQ(Owed(), 1u);
+}
+
+TEST_F(Sales, ADamagedLedgerSellsNothingAndBreaksNothing) {
+  files::Write(folder.PathOf("services.db"), std::string(4096, 'x'));
+  StartAtHome();
+  OpenShop();
+  Buy(kSmallestPack);
+  EXPECT_TRUE(ShowsText("Purchase Failed"));
+  Restart();
+  Settle();
+  EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(Sales, AnEventPackIsGrantedWhileItsEventRunsAndRefundedAfter) {
+  const auto pinata_runs = [] {
+    ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = EActivityLoopType::EPinata;
+    ActivityPinataManager::Inst().StartNewActivity();
+    ActivityPinataManager::Inst().SetFirstShow();
+    ActivityPinataManager::Inst().SetHelpShow();
+  };
+  StartAtHome([&] {
+    pinata_runs();
+    AddOwedSale(products::kPinataGift);
+  });
+  CollectReward();
+  EXPECT_EQ(ActivityPinataManager::Inst().GetPropNum(), 35);
+
+  Skip(4 * 24 * 3600);  // the party is over
+  Restart();
+  Settle();
+  AddOwedSale(products::kPinataGift);
+  Restart();
+  WaitUntil([this] { return ShowsText("your purchase was refunded"); });
+  Settle();
+  EXPECT_FALSE(IsShowing("CommonRewardLayer"));
+  EXPECT_EQ(Owed(), 0u);
+  EXPECT_EQ(Rows("SELECT purchase FROM refunds"), 1u);
+  EXPECT_EQ(Gold(), 0);
+}
+
+}  // namespace
