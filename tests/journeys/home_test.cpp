@@ -2,14 +2,18 @@
 
 #include "drive/targets.h"
 #include "engine/scene/node.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
+#include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
+#include "home/bonus/daily_bonus_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/counters/layouts.h"
+#include "home/screen/home_layer.h"
 #include "support/journey.h"
 
 namespace {
@@ -19,6 +23,69 @@ class Home : public Journey {
   static UserData& Player() { return UserData::Instance(); }
   static Node& Screen() { return *FindNodes("HomeLayer").at(0); }
 };
+
+// A pop-up that counts itself shown, and what makes it due.
+struct DuePopUp {
+  const char* screen;
+  Action make_due;
+};
+
+void MakeSpinDue(bool announced) {
+  ActivityTurntableData& wheel = *ActivityTurntableManager::Inst().m_pActivityData;
+  wheel.m_nStartOpenLevel = 0;
+  wheel.m_nCurFinishLevelNum = 1;
+  wheel.m_bNeedPop = true;
+  wheel.m_bHasPopNew = announced;
+}
+
+void MakeDigGraceDay() {
+  ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = EActivityLoopType::ETreasureDig;
+  ActivityTreasureDigMananger::Inst().StartNewActivity();
+  ActivityTreasureDiggingData& dig = *ActivityTreasureDigMananger::Inst().m_pActivityData;
+  const DateTime now = DateTime::Now();
+  dig.m_pStartTime = now.AddDays(-7.1);
+  dig.m_pEndTime = now.AddHours(-1);
+  dig.m_pDelayEndTime = now.AddHours(23);
+}
+
+void MakePinataReady() {
+  ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = EActivityLoopType::EPinata;
+  ActivityPinataManager& party = ActivityPinataManager::Inst();
+  party.StartNewActivity();
+  party.SetHelpShow();
+  party.BuyPinataStick(20);
+}
+
+TEST_F(Home, APopUpLeftBeforeItCameUpComesAtTheNextVisit) {
+  const DuePopUp pop_ups[] = {
+      {"ActivityNewTurntableLayer", [] { MakeSpinDue(/*announced=*/false); }},
+      {"ActivityTurntableLayer", [] { MakeSpinDue(/*announced=*/true); }},
+      {"ActivityTreasureDigDelayTimeLayer", MakeDigGraceDay},
+      {"ActivityPinataLayer", MakePinataReady},
+      {"EvaluateLayer", [] { Player().m_pSolitaireMainData->m_nWinCard1Num = 10; }},
+  };
+  const Action endings[] = {[this] { Restart(); },
+                            [] { EventManager::Dispatch(VHEventType::ShowHomeLayer); }};
+  const auto is_asking = [] {
+    const HomeLayer* home = CommonUIRoot().GetInChildren<HomeLayer>();
+    return home && !home->m_bIsDismiss && LayerManagement::Instance().bIsLoadingLayer;
+  };
+  const TempFolder launches[std::size(pop_ups)][std::size(endings)];
+  for (size_t due = 0; due < std::size(pop_ups); ++due) {
+    for (size_t ending = 0; ending < std::size(endings); ++ending) {
+      SCOPED_TRACE(testing::Message() << pop_ups[due].screen << ", ending " << ending);
+      Driver::StartAtHome(RepeatableOptions(launches[due][ending].Path()), [] {
+        DailyBonusManager::Inst().m_pDailyBonusData.m_pLastLoginDate = DateTime::Today().AddDays(400);
+      });
+      pop_ups[due].make_due();
+      EventManager::Dispatch(VHEventType::ShowHomeLayer);
+      WaitUntil(is_asking, "the pop-up's request");
+      endings[ending]();
+      WaitAtHome();
+      EXPECT_TRUE(IsShowing(pop_ups[due].screen));
+    }
+  }
+}
 
 TEST_F(Home, PendingGoldFliesInOnceAndLocksTheButtonsMeanwhile) {
   StartAtHome([] { Player().AddGold(5); });

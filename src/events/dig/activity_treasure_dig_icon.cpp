@@ -38,8 +38,9 @@ void ActivityTreasureDigIcon::RefreshCDTime() {
     ShowLabel(txt::kExtend);
     if (Dig().RefreshDelayTime().empty()) countdown_.Cancel();
     if (!Dig().IsDelayUIHasPop() && bIsActivitying) {
-      LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDigDelayTimeLayer);
-      Dig().FirstPopDelayUI();
+      // Counted once it has come up: a dropped request tries again at the next tick.
+      LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDigDelayTimeLayer, *this,
+                                            [](VHLayer&) { Dig().FirstPopDelayUI(); });
     }
     return;
   }

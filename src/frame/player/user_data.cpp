@@ -90,11 +90,11 @@ void UserData::ResetStatisticsData(bool is_3_card, bool is_challenge) {
   m_bIsDataChange = true;
 }
 
-bool UserData::CheckIsShowEvaluate() {
+bool UserData::CheckIsShowEvaluate() const {
   using namespace VHConstData;
   const int wins = GetAllWinNum();
   const bool at_mark = wins == ShowEvaluateLevel1 || wins == ShowEvaluateLevel2 || wins == ShowEvaluateLevel3;
-  if (!at_mark || wins <= Main().m_nLastShowEvaluateLevel) return false;
-  Main().m_nLastShowEvaluateLevel = wins;
-  return true;
+  return at_mark && wins > Main().m_nLastShowEvaluateLevel;
 }
+
+void UserData::EvaluateShown() { Main().m_nLastShowEvaluateLevel = GetAllWinNum(); }

@@ -78,7 +78,9 @@ class UserData : public Singleton<UserData> {
   StatisticsData& GetStatisticsData(bool is_3_card, bool is_challenge);
   void SetStatisticsData(bool is_3_card, int score, float time, int moves, bool is_challenge);  // a won hand
   void ResetStatisticsData(bool is_3_card, bool is_challenge);
-  bool CheckIsShowEvaluate();  // true once at each of the rating prompt's marks
+  // True at each of the rating prompt's marks until the prompt has come up there.
+  bool CheckIsShowEvaluate() const;
+  void EvaluateShown();
 
   // Settings.
   bool GetIsBackgroundMusic() const { return Main().m_bIsBackgroundMusic; }

@@ -97,6 +97,7 @@ class HomeLayer : public VHLayer {
   Routine DoNextCoroutine();
   bool PlayIconGains();
   bool OpenNextPopUp();
+  bool PopUp(ELayerName screen, Action shown = nullptr);
   bool OpenPrizeWheel();
   bool OpenDailyBonus();
   void UnlockChallenge();

@@ -25,12 +25,6 @@ namespace {
 
 constexpr float kDailyGuideDelay = 5;
 
-// Gives true, so that a step of the queue can end with it.
-bool Open(ELayerName screen) {
-  LayerManagement::Instance().ShowLayer(screen);
-  return true;
-}
-
 }  // namespace
 
 void HomeLayer::DoNext() {
@@ -90,6 +84,15 @@ bool HomeLayer::PlayIconGains() {
   return played;
 }
 
+// Gives true, so that a step of the queue can end with it. `shown` runs once the screen has come up: until
+// then the request can be dropped or the game left, and whatever counts the screen shown must wait.
+bool HomeLayer::PopUp(ELayerName screen, Action shown) {
+  LayerManagement::Instance().ShowLayer(screen, *this, [shown = std::move(shown)](VHLayer&) {
+    if (shown) shown();
+  });
+  return true;
+}
+
 // The first that applies, in this order.
 bool HomeLayer::OpenNextPopUp() {
   if (OpenPrizeWheel()) return true;
@@ -107,9 +110,7 @@ bool HomeLayer::OpenNextPopUp() {
 // Once a visit: a bonus left unclaimed waits for the next return home, instead of coming straight back.
 bool HomeLayer::OpenDailyBonus() {
   if (!DailyBonusManager::Inst().GetIsNeedShowDailyBonusState() || daily_bonus_offered_) return false;
-  LayerManagement::Instance().ShowLayer(ELayerName::DailyBonusLayer, *this,
-                                        [this](VHLayer&) { daily_bonus_offered_ = true; });
-  return true;
+  return PopUp(ELayerName::DailyBonusLayer, [this] { daily_bonus_offered_ = true; });
 }
 
 void HomeLayer::UnlockChallenge() {
@@ -121,20 +122,23 @@ void HomeLayer::UnlockChallenge() {
 }
 
 bool HomeLayer::ReturnToCalendar() {
-  return ChallengeManager::Inst().IsChallengeLevelPlaying() && Open(ELayerName::ChallengeLayer);
+  return ChallengeManager::Inst().IsChallengeLevelPlaying() && PopUp(ELayerName::ChallengeLayer);
 }
 
 bool HomeLayer::OpenPrizeWheel() {
   auto& wheel = ActivityTurntableManager::Inst();
   if (!wheel.GetTurntableNeedPop()) return false;
-  wheel.PopTurntable();
-  if (!wheel.IsCanSpin() || wheel.GetHasPopNew()) return Open(ELayerName::ActivityTurntableLayer);
-  wheel.HasPopNew();
-  return Open(ELayerName::ActivityNewTurntableLayer);
+  const bool announces = wheel.IsCanSpin() && !wheel.GetHasPopNew();
+  return PopUp(announces ? ELayerName::ActivityNewTurntableLayer : ELayerName::ActivityTurntableLayer,
+               [announces] {
+                 ActivityTurntableManager::Inst().PopTurntable();
+                 if (announces) ActivityTurntableManager::Inst().HasPopNew();
+               });
 }
 
 bool HomeLayer::OpenRatingPrompt() {
-  return UserData::Instance().CheckIsShowEvaluate() && Open(ELayerName::EvaluateLayer);
+  return UserData::Instance().CheckIsShowEvaluate() &&
+         PopUp(ELayerName::EvaluateLayer, [] { UserData::Instance().EvaluateShown(); });
 }
 
 void HomeLayer::InviteToPlay() {

@@ -86,9 +86,7 @@ void HomeLayer::OnClickPinataGiftBtn() {
 bool HomeLayer::OpenPinata() {
   ActivityPinataManager& party = ActivityPinataManager::Inst();
   if (!party.IsActivityOpen() || !party.IsCanHitPinata() || party.IsHasFirstShow()) return false;
-  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataLayer);
-  party.SetFirstShow();
-  return true;
+  return PopUp(ELayerName::ActivityPinataLayer, [] { ActivityPinataManager::Inst().SetFirstShow(); });
 }
 
 void HomeLayer::RefreshTreasureDigActivityState() {
@@ -109,9 +107,8 @@ void HomeLayer::OnClickTreasureDigBtn() {
 bool HomeLayer::OpenTreasureDigExtension() {
   ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
   if (!dig.RefreshCDTime().empty() || !dig.IsCanShowDelayUI() || dig.IsDelayUIHasPop()) return false;
-  LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDigDelayTimeLayer);
-  dig.FirstPopDelayUI();
-  return true;
+  return PopUp(ELayerName::ActivityTreasureDigDelayTimeLayer,
+               [] { ActivityTreasureDigMananger::Inst().FirstPopDelayUI(); });
 }
 
 // The bought clock flies onto the dig button, which then opens the board again.

@@ -141,15 +141,17 @@ TEST_F(UserDataTest, WonHandsAddUpInTheStatisticsOfTheirMode) {
   EXPECT_EQ(Main().m_nWinCh1Num, 2);
 }
 
-TEST_F(UserDataTest, AsksForARatingOnceAtEachMark) {
+TEST_F(UserDataTest, AsksForARatingAtEachMarkUntilThePromptHasComeUp) {
   std::vector<int> asked_at;
   for (int wins = 1; wins <= 40; ++wins) {
     Player().AddWinNum(static_cast<EDrawType>(wins % 3), 1);
-    for (int visit = 0; visit < 2; ++visit) {
-      if (Player().CheckIsShowEvaluate()) asked_at.push_back(wins);
+    for (const bool comes_up : {false, true, true}) {
+      if (!Player().CheckIsShowEvaluate()) continue;
+      asked_at.push_back(wins);
+      if (comes_up) Player().EvaluateShown();
     }
   }
-  EXPECT_THAT(asked_at, ElementsAre(10, 20, 30));
+  EXPECT_THAT(asked_at, ElementsAre(10, 10, 20, 20, 30, 30));
 }
 
 TEST_F(UserDataTest, TheDayIsResetOnceAfterMidnight) {
