@@ -130,6 +130,26 @@ TEST_F(DailyChallenge, OpensAtTheThirdWinWithHelpAndThenTheNextCupsPrize) {
   EXPECT_FALSE(IsShowing("ChallengeHelpLayer") || IsShowing("ChallengeLayer/m_pCupRewardNum"));
 }
 
+TEST_F(DailyChallenge, TheHelpAndTheCupsPrizeWaitForTheNextOpeningWhenTheCalendarIsLeftAtOnce) {
+  StartAtHome([] {
+    DailyBonusManager::Inst().m_pDailyBonusData.m_nOpenLevel = 100;
+    UserData::Instance().AddWinNum(EDrawType::Draw1Cfg, 3);
+  });
+  OpenCalendar();
+  Tap("ChallengeLayer/m_pCloseBtn");
+  WaitAtHome();
+  OpenCalendar();
+  WaitFor("ChallengeHelpLayer");
+  Tap("ChallengeHelpLayer/m_pOKBtn");
+  WaitForGone("ChallengeHelpLayer");
+  Tap("ChallengeLayer/m_pCloseBtn");
+  Restart();
+  WaitAtHome();
+  OpenCalendar();
+  WaitFor("ChallengeLayer/m_pCupRewardNum");
+  EXPECT_FALSE(IsShowing("ChallengeHelpLayer"));
+}
+
 TEST_F(DailyChallenge, PagesFromTodayThroughALeapFebruaryToTheFirstMonth) {
   options.now = DateTime(2024, 3, 1, 9);
   StartWithCrowns(0);

@@ -52,7 +52,6 @@ void ChallengeLayer::OnShow() {
   if (challenge.HasFirstOpen()) {
     ShowTipOnceADay(/*delay=*/1);
   } else {
-    challenge.FirstOpen();
     After(*this, 1, [this] { OnClickHelpBtn(); });
   }
   if (challenge.IsNeedShowCrownAnim()) {
@@ -73,8 +72,10 @@ void ChallengeLayer::OnClickCloseBtn() {
   LayerDismiss();
 }
 
+// The calendar counts as opened once its help has come up, however it was asked for.
 void ChallengeLayer::OnClickHelpBtn() {
-  LayerManagement::Instance().ShowLayer(ELayerName::ChallengeHelpLayer);
+  LayerManagement::Instance().ShowLayer(ELayerName::ChallengeHelpLayer, *this,
+                                        [](VHLayer&) { ChallengeManager::Inst().FirstOpen(); });
 }
 
 void ChallengeLayer::OnClickStartChallengeBtn() {

@@ -29,10 +29,13 @@ void ChallengeLayer::RefreshCup() {
   }
 }
 
+// Counted for the day once the tip shows: a calendar closed before leaves it for the next opening.
 void ChallengeLayer::ShowTipOnceADay(float delay) {
   if (ChallengeManager::Inst().HasFirstOpenToday()) return;
-  ChallengeManager::Inst().FirstOpenToday();
-  After(*this, delay, [this] { FirstOpenNeedShow(); });
+  After(*this, delay, [this] {
+    ChallengeManager::Inst().FirstOpenToday();
+    FirstOpenNeedShow();
+  });
 }
 
 void ChallengeLayer::FirstOpenNeedShow() {
