@@ -70,10 +70,7 @@ void ActivityPinataLayer::OnShow() {
   RefreshPinataSpine();
   const Vec2 canvas = UserData::Instance().m_pCanvasSize;
   if (canvas.y > m_pPinataBg->Size().y) m_pPinataBg->SetSize({canvas.x, canvas.y + 20});
-  if (Party().CheckActivityIsOpen() && !Party().IsHasShowHelp()) {
-    OnClickHelpBtn();
-    Party().SetHelpShow();
-  }
+  if (Party().CheckActivityIsOpen() && !Party().IsHasShowHelp()) OnClickHelpBtn();
 }
 
 void ActivityPinataLayer::RefreshPropSliderUI() {
@@ -174,12 +171,15 @@ void ActivityPinataLayer::OnClickPlayBtn() {
 
 void ActivityPinataLayer::OnClickCloseBtn() {
   if (!Party().IsCanBuyGift() || Party().IsShowGift()) return LayerDismiss();
-  Party().ShowGift();
   Party().m_pPinataIconPos = m_pStickNumTex->GetNode().WorldPosition();
   Party().giftLayerFromHome = false;
-  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataGiftLayer);
+  // Counted once it has come up: a request dropped, or a game left meanwhile, leaves it for the next close.
+  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataGiftLayer, *this,
+                                        [](VHLayer&) { Party().ShowGift(); });
 }
 
+// The help counts as seen for the event once it has come up, however it was asked for.
 void ActivityPinataLayer::OnClickHelpBtn() {
-  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataHelpLayer);
+  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataHelpLayer, *this,
+                                        [](VHLayer&) { Party().SetHelpShow(); });
 }

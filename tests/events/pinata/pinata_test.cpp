@@ -6,6 +6,7 @@
 #include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "support/analytics_log.h"
 #include "support/journey.h"
@@ -239,6 +240,28 @@ TEST_F(PinataParty, LeavingOffersThePackOnce) {
   Tap("ActivityPinataLayer/m_pCloseBtn");
   WaitForGone(kScreen);
   EXPECT_THAT(OpenLayers(), ElementsAre("HomeLayer"));
+}
+
+TEST_F(PinataParty, TheHelpAndThePackOfferThatAGameLeftMeanwhileKeptAwayComeTheNextTime) {
+  StartParty(0, /*is_new=*/true);
+  const auto asks_over_the_screen = [] {
+    return !FindNodes(kScreen).empty() && LayerManagement::Instance().bIsLoadingLayer;
+  };
+  Tap("HomeLayer/m_pPinataBtn");
+  WaitUntil(asks_over_the_screen, "the help's request");
+  Restart();
+  OpenScreen();
+  WaitFor("ActivityPinataHelpLayer");
+  Tap("ActivityPinataHelpLayer/m_pOKBtn");
+  WaitForGone("ActivityPinataHelpLayer");
+
+  Tap("ActivityPinataLayer/m_pCloseBtn");
+  WaitUntil(asks_over_the_screen, "the offer's request");
+  Restart();
+  OpenScreen();
+  EXPECT_FALSE(IsShowing("ActivityPinataHelpLayer"));
+  Tap("ActivityPinataLayer/m_pCloseBtn");
+  WaitFor(kOffer);
 }
 
 TEST_F(PinataParty, APackBoughtOverTheScreenFillsItsTrack) {
