@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/vh_layer.h"
 #include "frame/player/user_data.h"
 #include "support/analytics_log.h"
 #include "support/journey.h"
@@ -50,6 +51,10 @@ class PrizeWheel : public Journey {
   Wealth Spin() {
     Tap("ActivityTurntableLayer/m_pStopBtn");
     WaitFor("ActivityTurntableLayer/m_pGetBtn");
+    return Prize();
+  }
+
+  Wealth Prize() {
     for (int index = 0; index < ActivityTurntableManager::kSegments; ++index) {
       const std::string segment = "ActivityTurntableLayer/Segment" + std::to_string(index);
       if (FindNodes(segment).at(0)->ToCanvas().y_axis.y < 0.999f) continue;
@@ -135,9 +140,46 @@ TEST_F(PrizeWheel, EverySegmentPaysWhatThePointerShowsAndAVideoDoublesIt) {
   EXPECT_THAT(LoggedEvents(), testing::Contains("Turntable_VideoCompleted"));
 }
 
+TEST_F(PrizeWheel, TheBackKeyWaitsUntilTheWheelShowsItsCloseButton) {
+  constexpr char kCollect[] = "ActivityTurntableLayer/m_pGetBtn";
+  StartWithWheel();
+  for (const int spins_today : {0, 4}) {
+    SCOPED_TRACE(spins_today);
+    OpenWithSpin(spins_today);
+    const Wealth before = Owned();
+    Tap("ActivityTurntableLayer/m_pStopBtn");
+    for (int press = 0; press < 12 && !IsShowing(kCollect); ++press) Back(), Wait(0.45);
+    WaitFor(kCollect);
+    Back();  // the prize waits for one of its own buttons
+    Wait(1);
+    ASSERT_TRUE(IsShowing(kCollect));
+    EXPECT_EQ(Owned(), before);
+    const Wealth prize = Prize();
+    Tap(kCollect);
+    Back();  // while it flies
+    Wait(0.5);
+    if (spins_today == 4) {
+      WaitFor("CommonRewardLayer");
+      EXPECT_TRUE(IsShowing("ActivityTurntableLayer/m_pCloseBtn"));
+      CollectReward();
+    }
+    WaitForGone("ActivityTurntableLayer");
+    WaitAtHome();
+    EXPECT_EQ(Owned(), before + prize + (spins_today == 4 ? Wealth{150, 0} : Wealth()));
+  }
+  Tap("HomeLayer/m_pTurntableBtn");
+  WaitFor("ActivityTurntableLayer");
+  Wait(VHLayer::kShowSeconds);
+  Back();  // as the close button that it shows before a spin
+  WaitForGone("ActivityTurntableLayer");
+}
+
 TEST_F(PrizeWheel, ASpinAndItsBonusArePaidOnceHoweverTheScreenEnds) {
   const Action endings[] = {
-      [&] {  // the key waits while the prize flies, and then leaves its bonus too
+      [&] {  // the key leaves the prize to its buttons, waits while it flies, and then leaves its bonus too
+        Back();
+        Wait(0.5);
+        if (IsShowing("ActivityTurntableLayer/m_pGetBtn")) Tap("ActivityTurntableLayer/m_pGetBtn");
         for (int presses = 0; presses < 10 && IsShowing("ActivityTurntableLayer"); ++presses)
           Back(), Wait(0.5);
       },

@@ -69,10 +69,12 @@ void VHLayer::AnswerBackKey() {
 void VHLayer::AnswerBackKeyWith(Button& button) { back_key_buttons_.emplace_back(button); }
 
 void VHLayer::OnBackKey() {
+  if (back_key_buttons_.empty()) return LayerDismiss();
+  // A screen that hides its close button while something runs is not to be closed under it.
   const auto shown = std::ranges::find_if(back_key_buttons_, [](const Ref<Button>& button) {
     return button && button->GetNode().IsActiveInScene();
   });
-  if (shown == back_key_buttons_.end()) return LayerDismiss();
+  if (shown == back_key_buttons_.end()) return;
   if ((*shown)->IsInteractable() && ReachablePoint((*shown)->GetNode())) (*shown)->on_click.Emit();
 }
 

@@ -54,8 +54,8 @@ class VHLayer : public AssetBehaviour {
   virtual void RegisterEvents() {}
   virtual void UnRegisterEvents() {}
   virtual void OnHideLayer() {}
-  // While the screen shows a button named to answer the back key, the key taps it, and does nothing where a
-  // tap would not reach it. A screen that shows none closes.
+  // The key taps the first shown button that was named to answer it, and does nothing where a tap would not
+  // reach it, or while the screen shows none of them. Only a screen that named none closes.
   virtual void OnBackKey();
   virtual void PlayShowAnimation();
   virtual void PlayHideAnimation();
