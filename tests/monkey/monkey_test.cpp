@@ -4,7 +4,9 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "frame/layers/scene_roots.h"
+#include "monkey/checks.h"
 #include "support/test_setting.h"
 
 namespace {
@@ -44,6 +46,20 @@ TEST(Monkey, NoticesAScreenThatCannotBeLeft) {
   ASSERT_FALSE(cage.monkey.Run(1));
   Input::Inst().ClaimBack(TopRoot().AddChild("StuckSheet").Stretch().SetBlocksInput(), nullptr);
   EXPECT_THROW(cage.monkey.ProveWayHome(), DriverError);
+}
+
+// The last piñata broken, the event waits for its next open test to close; a move of the clock brings it.
+TEST(Monkey, LetsAFinishedEventCloseOverAMoveOfTheClock) {
+  Cage cage(20);
+  ASSERT_FALSE(cage.monkey.Run(1));
+  ActivityPinataManager& pinata = ActivityPinataManager::Inst();
+  pinata.StartNewActivity();
+  for (int i = 0; i < ActivityPinataManager::kPinataCount; ++i) pinata.BreakPinata();
+  const std::vector<monkey::OpenEvent> open = monkey::FindOpenEvents();
+  ASSERT_FALSE(open.empty());
+  cage.monkey.Game().Skip(60);
+  EXPECT_NO_THROW(monkey::CheckEventsStillOpen(open));
+  EXPECT_FALSE(pinata.IsMarkedOpen());
 }
 
 }  // namespace

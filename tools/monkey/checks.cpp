@@ -191,8 +191,10 @@ std::vector<OpenEvent> FindOpenEvents() {
 void CheckEventsStillOpen(const std::vector<OpenEvent>& before) {
   for (const OpenEvent& open : before) {
     const RotatingEvent& rotating = kRotatingEvents[open.event];
+    // Asked before the open test, which wipes the progress of an event that it closes.
+    const bool is_done = rotating.is_done();
     rotating.is_open();
-    if (rotating.is_marked_open() || DateTime::Now() > open.last_moment || rotating.is_done()) continue;
+    if (rotating.is_marked_open() || DateTime::Now() > open.last_moment || is_done) continue;
     throw DriverError(fmt::format("moving the clock closed the {} before its time", rotating.name));
   }
 }
