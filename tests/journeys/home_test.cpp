@@ -8,12 +8,10 @@
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
-#include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/counters/layouts.h"
-#include "home/screen/home_layer.h"
 #include "support/journey.h"
 
 namespace {
@@ -66,10 +64,6 @@ TEST_F(Home, APopUpLeftBeforeItCameUpComesAtTheNextVisit) {
   };
   const Action endings[] = {[this] { Restart(); },
                             [] { EventManager::Dispatch(VHEventType::ShowHomeLayer); }};
-  const auto is_asking = [] {
-    const HomeLayer* home = CommonUIRoot().GetInChildren<HomeLayer>();
-    return home && !home->m_bIsDismiss && LayerManagement::Instance().bIsLoadingLayer;
-  };
   const TempFolder launches[std::size(pop_ups)][std::size(endings)];
   for (size_t due = 0; due < std::size(pop_ups); ++due) {
     for (size_t ending = 0; ending < std::size(endings); ++ending) {
@@ -79,7 +73,7 @@ TEST_F(Home, APopUpLeftBeforeItCameUpComesAtTheNextVisit) {
       });
       pop_ups[due].make_due();
       EventManager::Dispatch(VHEventType::ShowHomeLayer);
-      WaitUntil(is_asking, "the pop-up's request");
+      WaitForHomesRequest();
       endings[ending]();
       WaitAtHome();
       EXPECT_TRUE(IsShowing(pop_ups[due].screen));

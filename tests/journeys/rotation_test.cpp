@@ -1,5 +1,6 @@
 #include "events/merge/merge_data.h"
 #include "events/pinata/activity_pinata_manager.h"
+#include "frame/events/event_manager.h"
 #include "journeys/dig_fixture.h"
 
 namespace {
@@ -30,6 +31,33 @@ class RotationJourney : public DigJourney {
     EXPECT_FALSE(ActivityLoopManager::Inst().m_pActivityLoopData->m_bIsActivityOpening);
   }
 };
+
+TEST_F(RotationJourney, AnEventsAnnouncementThatAGameLeftMeanwhileKeptAwayComesAtTheNextVisit) {
+  const std::pair<EActivityLoopType, const char*> events[] = {
+      {MergeCinderella, "ActivityNewMergeLayer"}, {ETreasureDig, "ActivityNewTreasureDiggingLayer"}};
+  const TempFolder launches[std::size(events)];
+  for (size_t event = 0; event < std::size(events); ++event) {
+    const auto [slot, announcement] = events[event];
+    SCOPED_TRACE(announcement);
+    Driver::StartAtHome(RepeatableOptions(launches[event].Path()), [slot] {
+      KeepDailyBonusAway();
+      Wins() = 11;
+      ActivityLoopData& rotation = *ActivityLoopManager::Inst().m_pActivityLoopData;
+      rotation.m_nCurActivityLoopIndex = slot;
+      rotation.m_nNeedCardLevel = 12;
+    });
+    ++Wins();
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    WaitForHomesRequest();
+    Restart();
+    WaitAtHome();
+    EXPECT_TRUE(IsShowing(announcement));
+    Back();
+    WaitForGone(announcement);
+    WaitAtHome();
+    EXPECT_FALSE(IsShowing(announcement));
+  }
+}
 
 TEST_F(RotationJourney, TheMergeBoardTheDigAndThePinataTakeTurnsOverRestarts) {
   StartAtHome([] {

@@ -46,6 +46,15 @@ void Journey::WaitUntil(const std::function<bool()>& condition, std::string_view
   }
 }
 
+void Journey::WaitForHomesRequest() {
+  WaitUntil(
+      [] {
+        const HomeLayer* home = CommonUIRoot().GetInChildren<HomeLayer>();
+        return home && !home->m_bIsDismiss && LayerManagement::Instance().bIsLoadingLayer;
+      },
+      "the home screen's request");
+}
+
 void Journey::GoHome(const std::function<void(const std::string&)>& seen) {
   constexpr int kPatience = 60;
   constexpr int kLastResort = 20;  // a screen opened out of its context may have nothing to show

@@ -36,6 +36,9 @@ class Journey : public testing::Test, public Driver {
   // and takes taps. `seen` hears of each screen on top on the way.
   void GoHome(const std::function<void(const std::string&)>& seen = nullptr);
 
+  // Until the home screen's pop-up queue has asked for a popup, which is still on its way.
+  void WaitForHomesRequest();
+
   // Waits for the reward screen, collects without a video, and waits until the screen has gone.
   void CollectReward();
 

@@ -45,7 +45,7 @@ bool ActivityLoopData::Repair() {
 }
 
 void ActivityLoopData::CloseOneActivity() {
-  m_bIsActivityOpening = false;
+  m_bIsActivityOpening = m_bIsAnnouncementOwed = false;
   ActivityLoopManager::Inst().PreChangeNextActivity();
 }
 

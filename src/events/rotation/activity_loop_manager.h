@@ -15,8 +15,9 @@ struct ActivityLoopData {
   EActivityLoopType m_nCurActivityLoopIndex = kFirstEvent;       // running, or else next
   int m_nNeedCardLevel = VHConstData::TreasureDiggingOpenLevel;  // the wins that the next event waits for
   bool m_bIsActivityOpening = false;
+  bool m_bIsAnnouncementOwed = false;  // the running event's announcement has yet to come up
 
-  RECORD_FIELDS(m_nCurActivityLoopIndex, m_nNeedCardLevel, m_bIsActivityOpening)
+  RECORD_FIELDS(m_nCurActivityLoopIndex, m_nNeedCardLevel, m_bIsActivityOpening, m_bIsAnnouncementOwed)
   bool Repair();
 
   void StartOneActivity() { m_bIsActivityOpening = true; }

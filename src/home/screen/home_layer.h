@@ -110,6 +110,7 @@ class HomeLayer : public VHLayer {
 
   // The rotating events.
   bool StartNextEvent();
+  bool AnnounceEvent();
   void RefreshMergeActivityState();
   void RefreshOneAndOneState(bool is_open);
   void OnClickCinderellaGiftBtn();

@@ -21,12 +21,14 @@ void PopIn(Button& button) {
 }  // namespace
 
 bool HomeLayer::StartNextEvent() {
-  const ActivityLoopManager& rotation = ActivityLoopManager::Inst();
-  if (!rotation.IsCanOpenAnActivity()) return false;
-  switch (rotation.GetActivityLoopIndex()) {
+  ActivityLoopManager& rotation = ActivityLoopManager::Inst();
+  if (!rotation.IsCanOpenAnActivity()) return AnnounceEvent();
+  const EActivityLoopType slot = rotation.GetActivityLoopIndex();
+  // Owed before the start, which saves it along.
+  rotation.m_pActivityLoopData->m_bIsAnnouncementOwed = slot != EActivityLoopType::EPinata;
+  switch (slot) {
     case EActivityLoopType::ETreasureDig:
       ActivityTreasureDigMananger::Inst().StartNewActivity();
-      LayerManagement::Instance().ShowLayer(ELayerName::ActivityNewTreasureDiggingLayer);
       if (ActivityTreasureDigMananger::Inst().IsActivityOpen()) PopIn(*m_pTreasureDigBtn);
       break;
 
@@ -38,12 +40,25 @@ bool HomeLayer::StartNextEvent() {
 
     case EActivityLoopType::MergeCinderella:
       MergeData::StartNewActivity();
-      LayerManagement::Instance().ShowLayer(ELayerName::ActivityNewMergeLayer);
       PopIn(*m_pBtn_Cinderella);
       PopIn(*m_pCinderellaGiftBtn);
       break;
   }
+  AnnounceEvent();
   return true;
+}
+
+// The running event's announcement, at each visit until it has come up.
+bool HomeLayer::AnnounceEvent() {
+  const auto& rotation = ActivityLoopManager::Inst().m_pActivityLoopData;
+  if (!rotation || !rotation->m_bIsAnnouncementOwed) return false;
+  const bool is_dig = rotation->m_nCurActivityLoopIndex == EActivityLoopType::ETreasureDig;
+  if (!(is_dig ? ActivityTreasureDigMananger::Inst().IsActivityOpen() : MergeData::IsActivityOpen()))
+    return false;
+  return PopUp(is_dig ? ELayerName::ActivityNewTreasureDiggingLayer : ELayerName::ActivityNewMergeLayer, [] {
+    if (const auto& owed = ActivityLoopManager::Inst().m_pActivityLoopData)
+      owed->m_bIsAnnouncementOwed = false;
+  });
 }
 
 void HomeLayer::RefreshMergeActivityState() {
