@@ -236,6 +236,29 @@ TEST_F(MergeBoardJourney, OnceItsNewLevelHasBeenDismissedTheBoardClosesAtOnceAnd
   }
 }
 
+TEST_F(MergeBoardJourney, ANewLevelLeftBeforeItsPopupCameUpIsPresentedAtTheNextOpening) {
+  const Action ways_out[] = {[&] { Back(), WaitForGone("MergeActivityLayer"); }, [&] { Restart(); }};
+  StartAtHome([] { merge_board::Lay(1, {}); });
+  for (const Action& leave : ways_out) {
+    merge_board::Lay(1, {{3, kMain, 1}, {4, kMain, 1}});
+    OpenBoard();
+    Move(3, 4);
+    ASSERT_FALSE(IsShowing("MergeNewItemLayer"));
+    leave();
+    OpenBoard();
+    WaitFor("MergeNewItemLayer");
+    Tap("MergeNewItemLayer/m_pBtn_Close");
+    WaitForGone("MergeNewItemLayer");
+    Back();
+    WaitForGone("MergeActivityLayer");
+    OpenBoard();
+    Wait(1);
+    EXPECT_FALSE(IsShowing("MergeNewItemLayer"));
+    Back();
+    WaitForGone("MergeActivityLayer");
+  }
+}
+
 TEST_F(MergeBoardJourney, TheIdleHintNudgesTheLowestPairOrPointsAtAFinishedPiece) {
   StartOnBoard(5,
                {{1, kMain, 2}, {2, kMain, 2}, {3, kMain, 1}, {4, kBubble, 1}, {5, kMain, 1}, {25, kCoin, 5}});

@@ -52,6 +52,7 @@ bool MergeData::Repair() {
   std::erase_if(mpMergeItemDataDic, [](const auto& entry) { return entry.first != entry.second.mBoxIndex; });
   m_bIsCanTouch = isShowShopLayer = false;  // nothing would ever lift them
   RepairRange(m_nCurMaxLv, kUnset, MergeCfg::kTopMainLevel, kUnset);
+  RepairRange(m_nShownMaxLv, kUnset, MergeCfg::kTopMainLevel, kUnset);
   RepairRange(m_nMergeProduceNum, kUnset, kMostOwedPieces, kUnset);
   RepairRange(m_nMergeTapGuide, kUnset, kGuidedTaps, kUnset);
   RepairRange(m_nMergeCanAdNum, kUnset, kDailyAllowance, kUnset);

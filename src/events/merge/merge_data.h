@@ -71,6 +71,9 @@ class MergeData : public ActivityDataBase {
   // Progress and the tutorial.
   int GetCurMaxLv() { return Defaulted(m_nCurMaxLv, 0); }
   void SetCurMaxLv(int level) { m_nCurMaxLv = level; }
+  // The highest level whose popup has come up; a record from before it knew of them has shown them all.
+  int GetShownMaxLv() { return Defaulted(m_nShownMaxLv, GetCurMaxLv()); }
+  void SetShownMaxLv(int level) { m_nShownMaxLv = level; }
   bool GetMergeGuide() { return GetCurMaxLv() > 1 || Defaulted(m_nMergeGuide, 0) == 1; }  // true: done
   void SetMergeGuide(int done) { m_nMergeGuide = done; }
   int GetMergeTapGuide() { return Defaulted(m_nMergeTapGuide, kGuidedTaps); }
@@ -128,13 +131,14 @@ class MergeData : public ActivityDataBase {
   bool m_nIsOpen = false;
   bool m_bIsShowGetProp = false;     // a won hand's currency has yet to fly into the home button
   bool m_bIsNeedShowReward = false;  // the event is over and its board has yet to be paid out
+  int m_nShownMaxLv = kUnset;
 
   RECORD_FIELDS(m_pStartTime, m_pEndTime, mLine, mCol, mnStartMergeActivity, mpMergeItemDataDic,
                 mInitMergeItemData, m_bIsCanTouch, m_nCurMaxLv, m_fTime, m_nMergeProduceNum, m_nMergeGuide,
                 m_nMergeTapGuide, m_nMergeCanAdNum, m_nMergeCanShowShop, m_nActivityMonetaryNum,
                 m_pLastADDate, m_pLastJumpShop, isShowShopLayer, m_nOneAndOneCurIndex, m_nOneAndOneTime,
                 m_nIsBuyOneAndOne, m_nActivityMonetaryChangeNum, m_nNeedCardLevel, m_nIsOpen,
-                m_bIsShowGetProp, m_bIsNeedShowReward)
+                m_bIsShowGetProp, m_bIsNeedShowReward, m_nShownMaxLv)
   bool Repair();
 
  private:

@@ -22,6 +22,8 @@ float BarValueOf(int level) {
 
 void MergeActivityLayer::InitLevels() {
   m_nCurMaxLv = MergeData::Instance().GetCurMaxLv();
+  // A level whose popup the board was left before is presented now.
+  m_nChangeLv = MergeData::Instance().GetShownMaxLv() < m_nCurMaxLv && m_nCurMaxLv > 1;
   m_pProgress->SetValue(BarValueOf(m_nCurMaxLv));
   LightLevelsUpTo(std::max(m_nCurMaxLv, 1));
   SetProgressValue();
@@ -49,6 +51,7 @@ void MergeActivityLayer::UpdateLevels() {
 void MergeActivityLayer::ShowMergeNewItemLayer() {
   m_nChangeLv = is_popup_due_ = false;
   LayerManagement::Instance().ShowLayer(ELayerName::MergeNewItemLayer, *this, [this](VHLayer& popup) {
+    MergeData::Instance().SetShownMaxLv(m_nCurMaxLv);
     HideAllOutline();
     m_pMergeNewItemLayer = static_cast<MergeNewItemLayer&>(popup);
     m_pMergeNewItemLayer->m_pGetNewItemPosDelegate = [board = Ref(*this)](int level) {
