@@ -63,13 +63,16 @@ class WindowTest(ProgramCase):
         self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 800, 320)
         self.click(350, 185, lands_at="-200,-100")
 
+        # Nothing is saved until the player's records are read, and a new player's names no language yet, so
+        # the game logs the system's then.
+        self.wait_for(lambda: "System language" in self.log(), "the player's records")
+        save = self.data / "saves" / "SolitaireData.json"
         self.xdotool("windowunmap", self.window)
         self.wait_for(lambda: "Paused" in self.log(), "the pause")
         self.xdotool("windowmap", self.window)
         self.wait_for(lambda: "Resumed" in self.log(), "the resume")
+        save.unlink()  # which the pause wrote
 
-        save = self.data / "saves" / "SolitaireData.json"
-        save.unlink(missing_ok=True)
         press_close_button(self.env["DISPLAY"], self.window)
         self.assert_closes_cleanly(self.game)
         self.assertTrue(save.exists())
