@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <set>
 
 #include "engine/platform/main_loop.h"
 #include "frame/save/save_fixture.h"
@@ -110,27 +109,34 @@ TEST_F(SaveTest, BeingKilledWhileSavingLeavesAllFilesOldOrAllNew) {
   save(kFirstGold);
   const std::string hand_file = FileOf(SolitaireCard);
 
-  std::set<int> golds;
   for (int round = 0; round < kKills; ++round) {
+    int saved_golds[2];
+    ASSERT_EQ(pipe(saved_golds), 0);
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
       alarm(10);  // never outlive a test that died
-      for (int gold = kFirstGold + round;; ++gold) save(gold);
+      for (int gold = kFirstGold + round;; ++gold) {
+        save(gold);
+        if (write(saved_golds[1], &gold, sizeof gold) != sizeof gold) _exit(1);
+      }
     }
+    close(saved_golds[1]);
+    // However slowly the saver runs, the kill comes after a whole save, and each round a little later.
+    int saved = 0;
+    ASSERT_EQ(read(saved_golds[0], &saved, sizeof saved), sizeof saved) << round;
     usleep(round * 50);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
+    close(saved_golds[0]);
 
     const auto main = Store().LoadData<SolitaireMainData>(SolitaireData);
-    ASSERT_TRUE(main && main->m_nGoldNum >= kFirstGold) << round;
+    ASSERT_TRUE(main && main->m_nGoldNum >= saved) << round;
     ASSERT_EQ(FileOf(SolitaireCard), hand_file) << round;
     ASSERT_EQ(Store().LoadData<::ChallengeData>(VHSaveDataType::ChallengeData)->m_nOwedCupGold,
               main->m_nGoldNum)
         << round;
-    golds.insert(main->m_nGoldNum);
   }
-  EXPECT_GT(golds.size(), 1) << "every kill came before the first save";
 }
 
 TEST_F(SaveTest, ASetThatTheDiskCutsShortIsWholeAtTheNextStartAndFinishedOnceThereIsRoom) {
