@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "drive/driver_error.h"
 #include "engine/motion/clip_player.h"
@@ -257,6 +261,64 @@ TEST_F(MergeBoardJourney, ANewLevelLeftBeforeItsPopupCameUpIsPresentedAtTheNextO
     Back();
     WaitForGone("MergeActivityLayer");
   }
+}
+
+// A level reached is announced once: the popup that a board or a game left too soon kept from coming up
+// comes at the next opening, and not again once it has come up, though the game is killed at once.
+TEST_F(MergeBoardJourney, ANewLevelLeftBeforeItsPopupIsPresentedOnceAtTheNextOpening) {
+  const Action ways_out[] = {[&] { Tap("MergeActivityLayer/mBtnClose"), WaitForGone("MergeActivityLayer"); },
+                             [&] { Back(), WaitForGone("MergeActivityLayer"); }, [&] { Restart(); },
+                             [&] { Tap(kCreate), Restart(Ending::kCrash); }};  // the spending saves the level
+  StartAtHome([] { merge_board::Lay(1, {}); });
+  int level = 1;
+  for (const Action& leave : ways_out) {
+    merge_board::Lay(level, {{3, kMain, level}, {4, kMain, level}});
+    OpenBoard();
+    Drag(Cell(3), Cell(4));
+    leave();
+    ++level;
+    OpenBoard();
+    EXPECT_EQ(Record().GetCurMaxLv(), level);
+    WaitFor("MergeNewItemLayer");
+    const std::string presented = "MergeNewItem_1001 levelId=" + std::to_string(level);
+    WaitUntil([&] { return WasLogged(presented); }, presented);
+    Restart(Ending::kCrash);
+    OpenBoard();
+    Wait(1);
+    EXPECT_FALSE(IsShowing("MergeNewItemLayer")) << presented;
+    EXPECT_TRUE(WasLogged(presented));
+    EXPECT_EQ(Board().m_pTopIconArray.at(level - 1)->GetColor(), kWhite);
+    Back();
+    WaitForGone("MergeActivityLayer");
+  }
+}
+
+// The popup counts as soon as it has come up, also for a game killed in that moment, whose board has saved
+// nothing since the level.
+TEST_F(MergeBoardJourney, ANewLevelPresentedJustBeforeAKillIsNotPresentedAgain) {
+  const pid_t life = fork();
+  ASSERT_GE(life, 0);
+  if (life == 0) {
+    alarm(60);  // never outlive a test that died
+    std::freopen("/dev/null", "w", stderr);
+    try {
+      StartOnBoard(1, {{3, kMain, 1}, {4, kMain, 1}});
+      Drag(Cell(3), Cell(4));
+      Tap(kCreate);  // spends, and so saves the level
+      WaitUntil([] { return IsShowing("MergeNewItemLayer"); }, "the popup");
+    } catch (const std::exception&) {
+      _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(life, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  StartAtHome();
+  OpenBoard();
+  Wait(1);
+  EXPECT_EQ(Record().GetCurMaxLv(), 2);
+  EXPECT_FALSE(IsShowing("MergeNewItemLayer"));
 }
 
 TEST_F(MergeBoardJourney, TheIdleHintNudgesTheLowestPairOrPointsAtAFinishedPiece) {

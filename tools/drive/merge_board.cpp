@@ -10,6 +10,7 @@ void Lay(int highest_level, const std::vector<Piece>& pieces) {
   MergeData::StartNewActivity();
   MergeData& record = MergeData::Instance();
   record.SetCurMaxLv(highest_level);
+  record.SetShownMaxLv(highest_level);
   record.SetMergeGuide(1);
   record.SetMergeTapGuide(0);
   for (const Piece& piece : pieces)

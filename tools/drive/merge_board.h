@@ -13,7 +13,7 @@ struct Piece {
   int level;
 };
 
-// Starts the event, with its tutorial done and these pieces on the board.
+// Starts the event, with its tutorial done, its levels presented and these pieces on the board.
 void Lay(int highest_level, const std::vector<Piece>& pieces);
 // The middle of a cell of the open board, on the canvas.
 Vec2 Cell(int cell);

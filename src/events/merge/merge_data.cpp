@@ -53,6 +53,7 @@ bool MergeData::Repair() {
   m_bIsCanTouch = isShowShopLayer = false;  // nothing would ever lift them
   RepairRange(m_nCurMaxLv, kUnset, MergeCfg::kTopMainLevel, kUnset);
   RepairRange(m_nShownMaxLv, kUnset, MergeCfg::kTopMainLevel, kUnset);
+  if (m_nShownMaxLv == kUnset) m_nShownMaxLv = std::max(m_nCurMaxLv, 0);  // an older file owes none
   RepairRange(m_nMergeProduceNum, kUnset, kMostOwedPieces, kUnset);
   RepairRange(m_nMergeTapGuide, kUnset, kGuidedTaps, kUnset);
   RepairRange(m_nMergeCanAdNum, kUnset, kDailyAllowance, kUnset);
@@ -65,6 +66,7 @@ bool MergeData::Repair() {
 void MergeData::InitMergeItemDataDic() {
   m_nActivityMonetaryNum = kStartingCurrency;
   m_nMergeCanAdNum = kDailyAllowance;
+  m_nShownMaxLv = 0;
 }
 
 void MergeData::StartNewActivity() {
@@ -120,6 +122,7 @@ void MergeData::ResetData() {
   m_bIsNeedShowReward = false;
   SetStartMergeActivity(1);
   SetCurMaxLv(0);
+  SetShownMaxLv(0);
   SetMergeProduceNum(0);
   SetMergeGuide(0);
   SetMergeTapGuide(kGuidedTaps);
@@ -134,6 +137,15 @@ std::string MergeData::GetCDTimeStr() const {
 
 void MergeData::ResetsShowGetProp() {
   m_bIsShowGetProp = false;
+  ActivityLoopManager::Inst().SaveData();
+}
+
+// Level 1 has no popup.
+bool MergeData::IsNewLevelOwed() { return GetCurMaxLv() > std::max(GetShownMaxLv(), 1); }
+
+// Saved at once, so that a game killed afterwards does not present it again.
+void MergeData::NewLevelShown(int level) {
+  SetShownMaxLv(std::max(GetShownMaxLv(), level));
   ActivityLoopManager::Inst().SaveData();
 }
 

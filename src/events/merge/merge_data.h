@@ -74,6 +74,8 @@ class MergeData : public ActivityDataBase {
   // The highest level whose popup has come up; a record from before it knew of them has shown them all.
   int GetShownMaxLv() { return Defaulted(m_nShownMaxLv, GetCurMaxLv()); }
   void SetShownMaxLv(int level) { m_nShownMaxLv = level; }
+  bool IsNewLevelOwed();  // until its popup has come up, though the board or the game close first
+  void NewLevelShown(int level);
   bool GetMergeGuide() { return GetCurMaxLv() > 1 || Defaulted(m_nMergeGuide, 0) == 1; }  // true: done
   void SetMergeGuide(int done) { m_nMergeGuide = done; }
   int GetMergeTapGuide() { return Defaulted(m_nMergeTapGuide, kGuidedTaps); }

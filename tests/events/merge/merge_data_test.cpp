@@ -2,6 +2,7 @@
 
 #include "drive/merge_board.h"
 #include "frame/player/player_fixture.h"
+#include "frame/save/json_value.h"
 #include "frame/save/record.h"
 
 namespace {
@@ -90,6 +91,31 @@ TEST_F(MergeDataTest, TheOfferRestsAfterFiveWindowsUntilTheNextDay) {
   Player().CheckEveryDayTime();
   EXPECT_TRUE(Record().OneAndOneGiftIsOpen());
   EXPECT_EQ(Record().GetOneAndOneCurIndex(), 0);
+}
+
+// The popup of a new level survives a save until it has come up; a file from before it owes none.
+TEST_F(MergeDataTest, ANewLevelOwesItsPopupUntilShownAndAnOlderFileOwesNone) {
+  MergeData::StartNewActivity();
+  Record().SetCurMaxLv(1);
+  EXPECT_FALSE(Record().IsNewLevelOwed());
+  Record().SetCurMaxLv(3);
+  MergeData loaded;
+  ASSERT_TRUE(FromJson(ToJson(Record()), loaded));
+  EXPECT_TRUE(loaded.IsNewLevelOwed());
+
+  JsonValue older = JsonValue::Parse(ToJson(Record()));
+  std::erase_if(older.children, [](const JsonValue& field) { return field.name == "m_nShownMaxLv"; });
+  MergeData old_loaded;
+  ASSERT_TRUE(FromJson(older.Dump(), old_loaded));
+  EXPECT_EQ(old_loaded.GetCurMaxLv(), 3);
+  EXPECT_FALSE(old_loaded.IsNewLevelOwed());
+
+  Record().NewLevelShown(3);
+  EXPECT_FALSE(Record().IsNewLevelOwed());
+  Record().SetCurMaxLv(4);
+  EXPECT_TRUE(Record().IsNewLevelOwed());
+  Record().ResetData();
+  EXPECT_FALSE(Record().IsNewLevelOwed());
 }
 
 TEST_F(MergeDataTest, ADamagedRecordKeepsOnlyThePiecesThatCanBeShown) {

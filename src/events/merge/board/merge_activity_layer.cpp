@@ -24,7 +24,7 @@ void MergeActivityLayer::OnInit() {
   InitBubblePanels();
   InitLevels();
   for (const auto& [cell, piece] : MergeData::Instance().mpMergeItemDataDic) CreateMergeItem(cell);
-  is_popup_due_ = m_nChangeLv;
+  PresentNewLevelSoon();  // one that a board or a game closed too soon kept from coming up
 }
 
 void MergeActivityLayer::OnShow() {

@@ -99,6 +99,7 @@ class MergeActivityLayer : public VHLayer {
   // The levels reached.
   void InitLevels();
   void NoteLevel(int level);
+  void PresentNewLevelSoon();
   void UpdateLevels();
   void ShowMergeNewItemLayer();
   Vec2 GetNewItemPos(int mergeLv);
@@ -139,9 +140,8 @@ class MergeActivityLayer : public VHLayer {
   int m_nPlayCollectEffectsNum = 1;
   float m_fPlayCollectEffectsTime = 0;
 
-  int m_nCurMaxLv = 0;       // the highest level that has been on this board
-  bool m_nChangeLv = false;  // it has yet to be presented
-  bool is_popup_due_ = false;
+  int m_nCurMaxLv = 0;          // the highest level that has been on this board
+  bool is_popup_due_ = false;   // the record owes the popup of a new level, and its moment has come
   float m_fTargetProgress = 0;  // the bar's growth still to come
   Ref<MergeNewItemLayer> m_pMergeNewItemLayer;
 

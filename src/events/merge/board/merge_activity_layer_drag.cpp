@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kSwapSeconds = 0.3f;
 constexpr float kPanelDelayAfterDrag = 0.2f;
-constexpr float kPopupDelayAfterMerge = 0.5f;
 
 int BurstLevelOf(const MergeItem& merged) {
   return IsSidePiece(merged.GetMergeId()) ? merged.GetLv() : merged.GetLv() / 2;
@@ -131,7 +130,7 @@ void MergeActivityLayer::Merge(MergeItem& dragged, MergeItem& target) {
       .At(MergeItem::kMergeSeconds, [this, &merged] {
         if (m_pSelectItem == &merged && !m_bHaveItemMove) merged.ShowSelectAnimation();
       });
-  if (m_nChangeLv) After(*this, kPopupDelayAfterMerge, [this] { is_popup_due_ = m_nChangeLv; });
+  PresentNewLevelSoon();
   if (merged.GetMergeId() == kMain) ProduceExtras(merged);
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr float kBarStep = 0.006f;  // a frame
 constexpr int kLevelsBeforeScrolling = 3;
 constexpr float kFurthestScroll = 523;
+constexpr float kNewLevelPopupDelay = 0.5f;
 
 float BarValueOf(int level) {
   return static_cast<float>(std::max(level - 1, 0)) / (MergeCfg::kTopMainLevel - 1);
@@ -22,8 +23,6 @@ float BarValueOf(int level) {
 
 void MergeActivityLayer::InitLevels() {
   m_nCurMaxLv = MergeData::Instance().GetCurMaxLv();
-  // A level whose popup the board was left before is presented now.
-  m_nChangeLv = MergeData::Instance().GetShownMaxLv() < m_nCurMaxLv && m_nCurMaxLv > 1;
   m_pProgress->SetValue(BarValueOf(m_nCurMaxLv));
   LightLevelsUpTo(std::max(m_nCurMaxLv, 1));
   SetProgressValue();
@@ -34,7 +33,11 @@ void MergeActivityLayer::NoteLevel(int level) {
   if (level <= m_nCurMaxLv) return;
   m_nCurMaxLv = level;
   MergeData::Instance().SetCurMaxLv(level);
-  m_nChangeLv = level > 1;
+}
+
+void MergeActivityLayer::PresentNewLevelSoon() {
+  if (!MergeData::Instance().IsNewLevelOwed()) return;
+  After(*this, kNewLevelPopupDelay, [this] { is_popup_due_ = MergeData::Instance().IsNewLevelOwed(); });
 }
 
 void MergeActivityLayer::UpdateLevels() {
@@ -48,10 +51,12 @@ void MergeActivityLayer::UpdateLevels() {
   if (is_popup_due_ && can_open && !m_bIsDismiss && !IsWatchingVideo()) ShowMergeNewItemLayer();
 }
 
+// The level counts as presented only once its popup has come up: until then the request can be dropped, and
+// the board or the game closed.
 void MergeActivityLayer::ShowMergeNewItemLayer() {
-  m_nChangeLv = is_popup_due_ = false;
   LayerManagement::Instance().ShowLayer(ELayerName::MergeNewItemLayer, *this, [this](VHLayer& popup) {
-    MergeData::Instance().SetShownMaxLv(m_nCurMaxLv);
+    is_popup_due_ = false;
+    MergeData::Instance().NewLevelShown(m_nCurMaxLv);
     HideAllOutline();
     m_pMergeNewItemLayer = static_cast<MergeNewItemLayer&>(popup);
     m_pMergeNewItemLayer->m_pGetNewItemPosDelegate = [board = Ref(*this)](int level) {
