@@ -141,7 +141,7 @@ class MergeActivityLayer : public VHLayer {
   float m_fPlayCollectEffectsTime = 0;
 
   int m_nCurMaxLv = 0;          // the highest level that has been on this board
-  bool is_popup_due_ = false;   // the record owes the popup of a new level, and its moment has come
+  bool m_nChangeLv = false;     // the record owes the popup of a new level, and its moment has come
   float m_fTargetProgress = 0;  // the bar's growth still to come
   Ref<MergeNewItemLayer> m_pMergeNewItemLayer;
 

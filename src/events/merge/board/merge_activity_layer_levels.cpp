@@ -37,7 +37,7 @@ void MergeActivityLayer::NoteLevel(int level) {
 
 void MergeActivityLayer::PresentNewLevelSoon() {
   if (!MergeData::Instance().IsNewLevelOwed()) return;
-  After(*this, kNewLevelPopupDelay, [this] { is_popup_due_ = MergeData::Instance().IsNewLevelOwed(); });
+  After(*this, kNewLevelPopupDelay, [this] { m_nChangeLv = MergeData::Instance().IsNewLevelOwed(); });
 }
 
 void MergeActivityLayer::UpdateLevels() {
@@ -48,14 +48,14 @@ void MergeActivityLayer::UpdateLevels() {
   // The popup waits while the stack would drop it, as when the one before is still leaving.
   const LayerManagement& screens = LayerManagement::Instance();
   const bool can_open = !screens.bIsLoadingLayer && screens.IsAddLayer(ELayerName::MergeNewItemLayer);
-  if (is_popup_due_ && can_open && !m_bIsDismiss && !IsWatchingVideo()) ShowMergeNewItemLayer();
+  if (m_nChangeLv && can_open && !m_bIsDismiss && !IsWatchingVideo()) ShowMergeNewItemLayer();
 }
 
 // The level counts as presented only once its popup has come up: until then the request can be dropped, and
 // the board or the game closed.
 void MergeActivityLayer::ShowMergeNewItemLayer() {
   LayerManagement::Instance().ShowLayer(ELayerName::MergeNewItemLayer, *this, [this](VHLayer& popup) {
-    is_popup_due_ = false;
+    m_nChangeLv = false;
     MergeData::Instance().NewLevelShown(m_nCurMaxLv);
     HideAllOutline();
     m_pMergeNewItemLayer = static_cast<MergeNewItemLayer&>(popup);

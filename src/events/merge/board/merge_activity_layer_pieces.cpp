@@ -79,7 +79,7 @@ void MergeActivityLayer::Recycle(MergeItem& item) {
 // A piece has landed. Nothing waits for it but the popup of its level and the tutorial: the screen's lock
 // is for its opening and its video, and would hold the back key and the video button for a flight.
 void MergeActivityLayer::UnLock() {
-  is_popup_due_ = is_popup_due_ || MergeData::Instance().IsNewLevelOwed();
+  m_nChangeLv = m_nChangeLv || MergeData::Instance().IsNewLevelOwed();
   ContinueGuide();
 }
 
