@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
@@ -59,11 +60,12 @@ void StatisticsLayer::Select(Mode mode) {
 void StatisticsLayer::UpdateText() {
   const StatisticsData& record =
       UserData::Instance().GetStatisticsData(m_nCardPattern == kDrawThree, m_nCardPattern == kChallenge);
-  const double share =
-      record.m_nAllGames > 0 ? static_cast<double>(record.m_nWinGames) / record.m_nAllGames : 0;
+  // The whole percent, as the ring shows it too: 2 of 3 is 66.0%.
+  const int64_t percent = record.m_nAllGames > 0 ? int64_t{record.m_nWinGames} * 100 / record.m_nAllGames : 0;
+  const double share = static_cast<double>(percent) / 100;
   m_pText_WinNum->SetText(std::to_string(record.m_nWinGames));
   m_pText_AllNum->SetText(std::to_string(record.m_nAllGames));
-  m_pText_WinPercent->SetText(fmt::format("{:.1f}%", 100 * share));
+  m_pText_WinPercent->SetText(fmt::format("{:.1f}%", static_cast<double>(percent)));
   m_pText_MinimumTime->SetText(TimeText(record.GetMinTimes()));
   m_pText_AverageWinTime->SetText(TimeText(record.GetMidTimes()));
   m_pText_MinimumSteps->SetText(std::to_string(record.m_nMinMoves));
@@ -75,7 +77,8 @@ void StatisticsLayer::UpdateText() {
 }
 
 void StatisticsLayer::ResetItemAction() {
-  LayerManagement::Instance().ShowLayer(
-      ELayerName::WarningLayer, *this,
-      [mode = m_nCardPattern](VHLayer& dialog) { static_cast<WarningLayer&>(dialog).m_nCardPattern = mode; });
+  // The mode is the one in view when the warning comes up, over it: a tab may be touched in between.
+  LayerManagement::Instance().ShowLayer(ELayerName::WarningLayer, *this, [this](VHLayer& dialog) {
+    static_cast<WarningLayer&>(dialog).m_nCardPattern = m_nCardPattern;
+  });
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/clipboard.h"
 #include "engine/platform/files.h"
 #include "engine/platform/url_opener.h"
+#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "frame/cloud/game_save_data_manager.h"
 #include "frame/events/event_manager.h"
@@ -202,7 +203,7 @@ TEST_F(Settings, StatisticsShowEachModeAndResetOnlyTheOneInView) {
   Player().GetStatisticsData(true, false).AddAllGames(1);
   Player().GetStatisticsData(true, false).SetMinTimes(36000);
   OpenFromHome("m_pStatisticsBtn", "StatisticsLayer");
-  const auto draw_one = ElementsAre("2", "3", "66.7%", "00:59", "01:01:01", "104", "115");
+  const auto draw_one = ElementsAre("2", "3", "66.0%", "00:59", "01:01:01", "104", "115");
   EXPECT_THAT(Statistics(), draw_one);
 
   Tap("StatisticsLayer/m_pBtn3Card");
@@ -214,6 +215,33 @@ TEST_F(Settings, StatisticsShowEachModeAndResetOnlyTheOneInView) {
   EXPECT_THAT(Statistics(), ElementsAre("0", "0", "0.0%", "00:00", "00:00", "0", "0"));
   Tap("StatisticsLayer/m_pBtn1Card");
   EXPECT_THAT(Statistics(), draw_one);
+}
+
+// The tab is touched in the frame of the tap on Reset, before the warning comes up over the screen.
+TEST_F(Settings, ResetEmptiesTheModeInViewWhenTheWarningComesUp) {
+  StartAtHome([] {
+    StatisticsData& draw_one = Player().GetStatisticsData(false, false);
+    draw_one.AddAllGames(8);
+    draw_one.AddWinGames(8);
+    Player().GetStatisticsData(false, true).AddAllGames(3);
+    Player().GetStatisticsData(false, true).AddWinGames(1);
+  });
+  OpenFromHome("m_pStatisticsBtn", "StatisticsLayer");
+  for (const std::string button : {"m_pResetBtn", "m_pBtnChallenge"}) {
+    const Vec2 point = Locate("StatisticsLayer/" + button);
+    Input::Inst().Press(point);
+    Input::Inst().Release(point);
+  }
+  Step();
+  EXPECT_THAT(Statistics(), ElementsAre("1", "3", "33.0%", "00:00", "00:00", "0", "0"));
+  WaitFor("WarningLayer");
+  Tap("WarningLayer/m_pBtnYes");
+  WaitForGone("WarningLayer");
+  EXPECT_EQ(Player().GetStatisticsData(false, true).GetAllGames(), 0);
+  EXPECT_EQ(Player().GetStatisticsData(false, false).GetAllGames(), 8);
+  EXPECT_THAT(Statistics(), ElementsAre("0", "0", "0.0%", "00:00", "00:00", "0", "0"));
+  Tap("StatisticsLayer/m_pBtn1Card");
+  EXPECT_THAT(Statistics(), ElementsAre("8", "8", "100.0%", "00:00", "00:00", "0", "0"));
 }
 
 TEST_F(Settings, TheDeveloperPanelAppliesNumbersSkipsTheRestAndWinsTheHand) {
