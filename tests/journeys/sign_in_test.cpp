@@ -61,16 +61,66 @@ TEST_F(SignInJourney, EveryStepCanFailOrBeCancelledAndThenBeRetried) {
   EXPECT_FALSE(IsShowing("GameUserLoginLayer"));
 }
 
+// The account was chosen, so the sign-in ends whenever the service answers.
 TEST_F(SignInJourney, AStalledSignInCanBeLeftAndStillEnds) {
   options.config["sandbox.auth"] = "stall";
   StartAtHome();
+  for (const bool by_back_key : {false, true}) {
+    SignIn();
+    EXPECT_TRUE(IsShowing("GameUserLoginLayer/m_pLoadingObj"));
+    by_back_key ? Back() : Tap("GameUserLoginLayer/m_pCloseBtn");
+    WaitForGone("GameUserLoginLayer");
+    sandbox::Set("auth", "ok");
+    Wait(1);
+    EXPECT_EQ(Account(), ELoginAccountType::Google) << by_back_key;
+    FirebaseAuthManager::Inst().Logout();
+    sandbox::Set("auth", "stall");
+  }
+}
+
+// What the cloud says once the player has left its wait changes nothing.
+TEST_F(SignInJourney, AStalledCloudCanBeLeftAfterContinueAndFromTheSync) {
+  const std::vector<std::string> home_alone{"HomeLayer"};
+  StartAtHome();
   SignIn();
+  sandbox::Set("cloud", "stall");
+  Press("m_pSuccessContinueBtn");
   EXPECT_TRUE(IsShowing("GameUserLoginLayer/m_pLoadingObj"));
-  Press("m_pCloseBtn");
-  sandbox::Set("auth", "ok");
+  Tap("GameUserLoginLayer/m_pCloseBtn");
+  WaitForGone("GameUserLoginLayer");
+  sandbox::Set("cloud", "ok");
   Wait(1);
-  EXPECT_FALSE(IsShowing("GameUserLoginLayer"));
-  EXPECT_EQ(Account(), ELoginAccountType::Google);
+  EXPECT_EQ(OpenLayers(), home_alone);
+  EXPECT_EQ(Document(), "");
+
+  Open(ELayerName::GameUserLoginLayer);
+  sandbox::Set("cloud", "stall");
+  Press("m_pUpdateDataBtn");
+  Back();
+  WaitForGone("GameUserLoginLayer");
+  sandbox::Set("cloud", "ok");
+  Wait(1);
+  EXPECT_EQ(OpenLayers(), home_alone);
+  EXPECT_EQ(Document(), "");
+}
+
+TEST_F(SignInJourney, AConfirmedDeletionRunsOnAfterItsWaitIsLeft) {
+  StartAtHome();
+  SignInAndContinue();
+  ASSERT_NE(Document(), "");
+  Open(ELayerName::ConfirmDeleteAccountLayer);
+  Type("delete");
+  sandbox::Set("cloud", "stall");
+  Tap("ConfirmDeleteAccountLayer/m_pBtnYes");
+  Tap("ConfirmDeleteAccountLayer/m_pBtnNo");
+  EXPECT_TRUE(IsShowing("ConfirmDeleteAccountLayer"));
+  Back();
+  WaitForGone("ConfirmDeleteAccountLayer");
+  EXPECT_FALSE(HasQuit());
+  sandbox::Set("cloud", "ok");
+  WaitUntil([this] { return HasQuit(); });
+  EXPECT_EQ(Document(), "");
+  EXPECT_TRUE(SaveFiles().empty());
 }
 
 TEST_F(SignInJourney, TheBackKeyCancelsTheDeletionQuestionBeforeTheSettingsUnderIt) {

@@ -63,15 +63,15 @@ void ConfirmDeleteAccountLayer::ShowBusy(bool busy) {
 }
 
 void ConfirmDeleteAccountLayer::YesItemAction() {
-  if (m_bLock || !IsWordTyped()) return;
-  m_bLock = true;
+  if (m_bLock || deleting_ || !IsWordTyped()) return;
+  deleting_ = true;
   ShowBusy(true);
-  // It is seen through even if the back key closes this screen.
+  // Once confirmed, it is seen through, also when the player closes this screen meanwhile.
   const auto finish = [layer = Ref(*this)](bool deleted) {
     if (deleted) return WipeDeviceAndQuit();
     LayerManagement::Instance().ShowTips(GameText::Get(txt::kCheckNetwork));
     if (!layer) return;
-    layer->m_bLock = false;
+    layer->deleting_ = false;
     layer->ShowBusy(false);
   };
   GameSaveDataManager& cloud = GameSaveDataManager::Inst();
@@ -80,5 +80,9 @@ void ConfirmDeleteAccountLayer::YesItemAction() {
 }
 
 void ConfirmDeleteAccountLayer::NoItemAction() {
+  if (!deleting_) CloseItemAction();
+}
+
+void ConfirmDeleteAccountLayer::CloseItemAction() {
   if (!m_bLock) LayerDismiss();
 }

@@ -21,6 +21,9 @@ class ConfirmDeleteAccountLayer : public VHLayer {
   bool IsWordTyped() const;
   void ShowBusy(bool busy);
   void YesItemAction();
+  // No cannot stop a deletion under way, while the close button and the back key leave its wait.
   void NoItemAction();
-  void CloseItemAction() { NoItemAction(); }
+  void CloseItemAction();
+
+  bool deleting_ = false;
 };

@@ -61,7 +61,7 @@ void GameUserLoginLayer::OnShow() {
 void GameUserLoginLayer::RegisterEvents() {
   const auto unless_locked = [this](const Ref<Button>& button, void (Layer::*handler)()) {
     OnClick(button, [this, handler] {
-      if (!m_bLock) (this->*handler)();
+      if (!m_bLock && !waiting_) (this->*handler)();
     });
   };
   OnClick(m_pCloseBtn, &Layer::OnClickCloseBtn);
@@ -84,7 +84,7 @@ void GameUserLoginLayer::RegisterEvents() {
 void GameUserLoginLayer::UnRegisterEvents() { EventManager::UnRegisterAll(*this); }
 
 void GameUserLoginLayer::Enter(ELoginState state) {
-  m_bLock = false;
+  waiting_ = false;
   m_eLoginState = state;
   m_pLoadingObj->SetActive(false);
   RefreshUI();
@@ -116,7 +116,7 @@ bool GameUserLoginLayer::CheckNetState() {
 
 bool GameUserLoginLayer::BeginSignIn(ELoginType provider, const Button& button) {
   if (!CheckNetState()) return false;
-  m_bLock = true;
+  waiting_ = true;
   m_eLoginType = provider;
   m_pLoadingObj->SetActive(true);
   ShowLoadingFace(button, true);
@@ -144,15 +144,18 @@ void GameUserLoginLayer::OnClickRetryBtn() {
   }
 }
 
+// Also leaves a wait, whose answer then comes to nothing.
 void GameUserLoginLayer::OnClickCloseBtn() {
-  if (m_eLoginState == LoginSuccess) return OnClickSuccessContinueBtn();
+  if (m_eLoginState == LoginSuccess && !waiting_) return OnClickSuccessContinueBtn();
+  waiting_ = false;
   LayerDismiss();
 }
 
 void GameUserLoginLayer::OnClickSuccessContinueBtn() {
-  if (std::exchange(m_bLock, true)) return;
+  if (m_bLock || std::exchange(waiting_, true)) return;
   m_pLoadingObj->SetActive(true);
   GameSaveDataManager::Inst().ReadDataFromRemote(*this, [this](bool was_read) {
+    if (!std::exchange(waiting_, false)) return;
     GameSaveDataManager& cloud = GameSaveDataManager::Inst();
     if (cloud.IsCanUseLocalDirect()) {
       cloud.UseCurLocalData(cloud, [](bool uploaded) {
@@ -166,10 +169,10 @@ void GameUserLoginLayer::OnClickSuccessContinueBtn() {
 }
 
 void GameUserLoginLayer::OnClickUpdateDataBtn() {
-  m_bLock = true;
+  waiting_ = true;
   ShowLoadingFace(*m_pUpdateDataBtn, true);
   GameSaveDataManager::Inst().ReadDataFromRemote(*this, [this](bool was_read) {
-    m_bLock = false;
+    if (!std::exchange(waiting_, false)) return;
     ShowLoadingFace(*m_pUpdateDataBtn, false);
     if (AskAboutDifferences(was_read)) LayerDismiss();
   });

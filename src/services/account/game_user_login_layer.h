@@ -33,7 +33,7 @@ class GameUserLoginLayer : public VHLayer {
   void OnClickCloseBtn();
   void OnClickSuccessContinueBtn();
 
-  // These come only while the screen is unlocked.
+  // These come only while the screen is unlocked and waits for nothing.
   void OnClickGoogleBtn();
   void OnClickFacebookBtn();
   void OnClickAppleBtn();
@@ -47,4 +47,6 @@ class GameUserLoginLayer : public VHLayer {
 
   ELoginState m_eLoginState = ELoginState::LoginBefore;
   ELoginType m_eLoginType = ELoginType::None;
+  // For a sign-in or the cloud. It holds the buttons; the close button and the back key leave it.
+  bool waiting_ = false;
 };
