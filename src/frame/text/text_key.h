@@ -51,6 +51,7 @@ constexpr int kSupport = 132;
 constexpr int kTermsOfService = 133;
 constexpr int kDraw1NextGame = 134;
 constexpr int kDraw3NextGame = 135;
+constexpr int kLinkCannotOpen = 136;
 constexpr int kRestore = 641;
 constexpr int kPrivacySettings = 661;
 constexpr int kNoValidResponse = 662;

@@ -9,6 +9,8 @@
 #include "engine/platform/url_opener.h"
 #include "engine/ui/button.h"
 #include "frame/kit/panel.h"
+#include "frame/layers/layer_management.h"
+#include "frame/text/game_text.h"
 #include "frame/vh_const_data.h"
 
 namespace {
@@ -55,7 +57,10 @@ void EvaluateLayer::OnClickStarBtn(int stars) {
 void EvaluateLayer::OnClickCommitBtn() {
   if (m_bLock || nCurSelectStarIndex == 0) return;
   if (nCurSelectStarIndex == kStars) {
-    UrlOpener::Inst().Open(fmt::format(VHConstData::RateMarketUrl, Application::Inst().package_id));
+    // The answer may come after this dialog has gone.
+    UrlOpener::Inst().Open(fmt::format(VHConstData::RateMarketUrl, Application::Inst().package_id),
+                           LayerManagement::Instance(),
+                           [] { LayerManagement::Instance().ShowTips(GameText::Get(txt::kLinkCannotOpen)); });
     return OnClickCloseBtn();
   }
   ShowThanks(true);

@@ -147,10 +147,14 @@ void SetLayer::SupportItemAction() {
   After(*this, kLinkDelay, [this] { SendEmail(); });
 }
 
-void SetLayer::SendEmail() { UrlOpener::Inst().Open(SupportMailUrl(AccountId())); }
+void SetLayer::SendEmail() { OpenLink(SupportMailUrl(AccountId())); }
 
 void SetLayer::OpenLater(std::string url) {
-  After(*this, kLinkDelay, [url = std::move(url)] { UrlOpener::Inst().Open(url); });
+  After(*this, kLinkDelay, [this, url = std::move(url)] { OpenLink(url); });
+}
+
+void SetLayer::OpenLink(const std::string& url) {
+  UrlOpener::Inst().Open(url, *this, [] { Layers().ShowTips(GameText::Get(txt::kLinkCannotOpen)); });
 }
 
 void SetLayer::RestoreItemAction() {

@@ -56,4 +56,5 @@ class SetLayer : public VHLayer {
   void RestoreAction();
   void SendEmail();
   void OpenLater(std::string url);
+  void OpenLink(const std::string& url);  // says so in a tip when nothing opens it
 };

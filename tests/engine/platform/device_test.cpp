@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -27,11 +28,30 @@ TEST(Device, NamesTheLanguageOfALocale) {
 
 TEST(UrlOpener, OpensOnlyUrls) {
   const LogCapture log;
+  int unopened = 0;
   for (const char* url : {"mailto:a@b.c?body=$(id)", "", "--help:", "/etc/passwd", "etc/a:b"}) {
-    UrlOpener::Inst().Open(url);
+    UrlOpener::Inst().Open(url, UrlOpener::Inst(), [&unopened] { ++unopened; });
   }
+  EXPECT_EQ(unopened, 0);
+  MainLoop::Inst().RunPosted();
+  EXPECT_EQ(unopened, 4);
   EXPECT_THAT(UrlOpener::Inst().Opened(), ElementsAre("mailto:a@b.c?body=$(id)"));
   EXPECT_EQ(UrlFormEncode("v1.0 a+b&c\n\u00e9"), "v1.0+a%2Bb%26c%0A%C3%A9");
+}
+
+// As on a machine without a browser: the opener is missing, or finds nothing to take the link.
+TEST(UrlOpener, TellsWhenNothingTookTheLink) {
+  const LogCapture log;
+  for (const char* program : {"false", "no-such-opener"}) {
+    UrlOpener::Inst().program = program;
+    bool unopened = false;
+    UrlOpener::Inst().Open("https://my.game/terms", UrlOpener::Inst(), [&unopened] { unopened = true; });
+    for (int tries = 0; !unopened && tries < 10'000; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      MainLoop::Inst().RunPosted();
+    }
+    EXPECT_TRUE(unopened) << program;
+  }
 }
 
 TEST(UrlOpener, MakesAFileUrlOfAnAbsoluteTidyPath) {

@@ -115,13 +115,17 @@ TEST_F(Dialogs, FewerThanFiveStarsAreThankedAndGoNowhere) {
   EXPECT_THAT(UrlOpener::Inst().Opened(), IsEmpty());
 }
 
+// Where nothing takes the store's link, a tip says so once the prompt has gone.
 TEST_F(Dialogs, FiveStarsOpenTheStorePage) {
-  Open(ELayerName::EvaluateLayer);
-  Tap("EvaluateLayer/Star5");
-  Tap("EvaluateLayer/m_pBtn_Commit");
-  EXPECT_THAT(UrlOpener::Inst().Opened(),
-              ElementsAre("market://details?id=" + Application::Inst().package_id));
-  WaitForGone("EvaluateLayer");
+  for (const char* program : {"true", "false"}) {
+    UrlOpener::Inst().program = program;
+    Open(ELayerName::EvaluateLayer);
+    Tap("EvaluateLayer/Star5");
+    Tap("EvaluateLayer/m_pBtn_Commit");
+    EXPECT_EQ(UrlOpener::Inst().Opened().back(), "market://details?id=" + Application::Inst().package_id);
+    WaitForGone("EvaluateLayer");
+  }
+  WaitUntil([this] { return ShowsText("This link cannot be opened on this device."); });
 }
 
 TEST_F(Dialogs, TheDriverOpensAndListsThemAndTheyLeaveNothingBehind) {

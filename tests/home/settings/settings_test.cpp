@@ -115,6 +115,27 @@ TEST_F(Settings, TheActionRowsOpenTheirScreensAndLinks) {
                                 HasSubstr("HeadlessDesktop"), Not(HasSubstr("+")), Not(HasSubstr("UID")))));
 }
 
+// "false" stands for an opener that finds no browser or mail program, "true" for one that opens the link.
+TEST_F(Settings, ALinkThatNothingOpensSaysSoInATip) {
+  static constexpr char kTip[] = "This link cannot be opened on this device.";
+  OpenSettings();
+  ScrollToEnd();
+  for (const char* program : {"false", "true"}) {
+    UrlOpener::Inst().program = program;
+    for (const std::string row : {"m_pPrivacyItem", "m_pTtermsItem", "m_pSupportItem"}) {
+      Tap("SetLayer/" + row);
+      if (program == std::string("false")) {
+        WaitUntil([this] { return ShowsText(kTip); }, row);
+        WaitUntil([this] { return !ShowsText(kTip); }, row);
+      } else {
+        Wait(2);
+        EXPECT_FALSE(ShowsText(kTip)) << row;
+      }
+    }
+  }
+  EXPECT_EQ(UrlOpener::Inst().Opened().size(), 6);
+}
+
 TEST_F(Settings, ThePagesThatShipWithTheGameTellWhatStaysHereAndADeploymentNamesItsOwn) {
   for (const char* page : {"pages/privacy.html", "pages/terms.html"}) {
     const std::string text = files::Read(AssetFile(page)).value_or("");
