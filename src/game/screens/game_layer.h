@@ -28,6 +28,8 @@ class GameLayer : public VHLayer {
                                                    "Effects/Particle/fbx/thing/thing_particle/sp_fx_yellow"};
   static constexpr char kAddScoreText[] = "Prefabs/Text_AddScore";
   static constexpr char kNegativeScoreText[] = "Prefabs/Text_NegativeScore";
+  // Score, time and moves, at the top of the canvas; the popups over a hand keep clear of them.
+  static constexpr float kTopBarHeight = 92;
 
   // The game screen that is open, if any.
   static GameLayer* Current();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kTopBarHeight = 92;
+constexpr float kTopBarHeight = GameLayer::kTopBarHeight;
 constexpr float kTopRowFoot = 290;  // from the top of the canvas
 constexpr float kBannerHeight = 100;
 constexpr Vec2 kBottomBarSize{744, 118};

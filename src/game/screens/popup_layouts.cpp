@@ -1,6 +1,7 @@
 #include "engine/assets/template.h"
 #include "frame/kit/kit.h"
 #include "frame/vh_const_data.h"
+#include "game/screens/game_layer.h"
 #include "game/screens/how_to_play_layer.h"
 #include "game/screens/menu_item_layer.h"
 #include "game/screens/no_moves_layer.h"
@@ -15,8 +16,12 @@ namespace {
 constexpr char kReplaySign[] = "SpriteAtlas/Menu/replay";
 constexpr Vec2 kRulePage{560, 420};
 
+// Just below the table's top bar, whose score it would cover on the bar.
 void AddGoldCounter(NoMovesLayer& layer) {
-  Button& counter = kit::Panel(layer).TapArea("m_pTopGoldBtn", kit::TopLeft(160, -62, 290, 84));
+  constexpr Vec2 kSize{290, 84};
+  constexpr float kBelowBar = GameLayer::kTopBarHeight + kSize.y / 2 + 2;
+  Button& counter =
+      kit::Panel(layer).TapArea("m_pTopGoldBtn", kit::TopLeft(160, -kBelowBar, kSize.x, kSize.y));
   layer.m_pTopGoldBtn = counter;
   HomeBtnItem& gold = AddShopCounter(counter, "Gold");
   AddCounterBacking(gold);
