@@ -1,6 +1,8 @@
 // What the store still owes at a start, and what a kill can take of a sale or a payout.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/platform/files.h"
 #include "events/pinata/activity_pinata_manager.h"
@@ -26,8 +28,10 @@ class Sales : public Journey {
 
   // As a kill between the store's charge and the grant leaves it.
   static void AddOwedSale(std::string_view product) {
-    Ledger().Run("INSERT INTO purchases (product, price, time) VALUES (?, '$0.99', '2026-03-14T09:00:00')",
-                 {product});
+    Ledger().Run(
+        "INSERT INTO purchases (product, price, time, sale) "
+        "VALUES (?, '$0.99', '2026-03-14T09:00:00', lower(hex(randomblob(16))))",
+        {product});
   }
 
   void OpenShop() {
@@ -70,6 +74,55 @@ TEST_F(Sales, ASaleThatWasGrantedBeforeTheStoreFinishedItIsNotGrantedAgain) {
   CollectReward();
   EXPECT_EQ(Player().GetGoldNum(), 800);
   EXPECT_EQ(Rows("SELECT id FROM purchases"), 2u);
+}
+
+// The goods keep the ids of the sales they came from, as older saves did with the ledger's row numbers. A
+// ledger that is lost or replaced must not take its new sales for those.
+TEST_F(Sales, ANewLedgerSellsAsTheOldOneDid) {
+  StartAtHome([] { Player().m_pSolitaireMainData->m_pGrantedSales = {"1", "2"}; });
+  OpenShop();
+  Buy(kSmallestPack);
+  CollectReward();
+  Quit();
+  files::Delete(folder.PathOf("services.db"));
+  Restart();
+  WaitAtHome();
+  for (const int gold : {800, 1200}) {
+    OpenShop();
+    Buy(kSmallestPack);
+    CollectReward();
+    EXPECT_EQ(Player().GetGoldNum(), gold);
+  }
+  EXPECT_EQ(Rows("SELECT id FROM purchases"), 2u);
+}
+
+// As the version before sale ids left it: the first sale finished, the second granted but not finished.
+void WriteOlderLedger(const std::string& path) {
+  sqlite3* ledger = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &ledger), SQLITE_OK);
+  const std::string sql = fmt::format(R"(
+    CREATE TABLE purchases (
+      id INTEGER PRIMARY KEY, product TEXT NOT NULL, price TEXT NOT NULL, time TEXT NOT NULL,
+      completed INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE refunds (purchase INTEGER PRIMARY KEY REFERENCES purchases, time TEXT NOT NULL);
+    INSERT INTO purchases VALUES (1, '{0}', '$0.99', '2026-03-14T09:00:00', 1);
+    INSERT INTO purchases VALUES (2, '{0}', '$0.99', '2026-03-14T09:00:00', 0);
+  )",
+                                      kGoldPack);
+  EXPECT_EQ(sqlite3_exec(ledger, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(ledger);
+}
+
+TEST_F(Sales, AnOlderLedgerStillNamesItsSalesByTheirRows) {
+  WriteOlderLedger(folder.PathOf("services.db"));
+  StartAtHome([] { Player().m_pSolitaireMainData->m_pGrantedSales = {"1", "2"}; });
+  Settle();
+  EXPECT_FALSE(IsShowing("CommonRewardLayer"));
+  EXPECT_EQ(Owed(), 0u);
+  OpenShop();
+  Buy(kSmallestPack);
+  CollectReward();
+  EXPECT_EQ(Player().GetGoldNum(), 400);
 }
 
 class SalesOfAStoreThat : public Sales, public testing::WithParamInterface<const char*> {};

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/platform/log.h"
@@ -20,6 +21,37 @@ constexpr char kSchema[] = R"(
     collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id));
 )";
 
+// The game keeps the ids of the sales it granted, whatever becomes of this file, so a sale's id is one that
+// no other ledger repeats. A sale made before keeps its row number, which the game may hold.
+constexpr int kWithSaleIds = 1;
+constexpr char kAddSaleIds[] = R"(
+  ALTER TABLE purchases ADD COLUMN sale TEXT;
+  UPDATE purchases SET sale = id;
+  CREATE UNIQUE INDEX purchases_by_sale ON purchases (sale);
+  PRAGMA user_version = 1;
+)";
+
+bool Exec(sqlite3* handle, const char* sql) {
+  return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int VersionOf(sqlite3* handle) {
+  int version = 0;
+  const auto read = [](void* into, int, char** values, char**) {
+    *static_cast<int*>(into) = values[0] ? std::atoi(values[0]) : 0;
+    return 0;
+  };
+  sqlite3_exec(handle, "PRAGMA user_version", read, &version, nullptr);
+  return version;
+}
+
+// In one transaction, since another game on the same file may be setting it up too. Closing the file after a
+// failure rolls it back.
+bool SetUp(sqlite3* handle) {
+  return Exec(handle, "BEGIN IMMEDIATE") && Exec(handle, kSchema) &&
+         (VersionOf(handle) >= kWithSaleIds || Exec(handle, kAddSaleIds)) && Exec(handle, "COMMIT");
+}
+
 }  // namespace
 
 Database::~Database() { sqlite3_close(handle_); }
@@ -27,8 +59,7 @@ Database::~Database() { sqlite3_close(handle_); }
 bool Database::Open() {
   if (handle_) return true;
   if (sqlite3_open(path_.c_str(), &handle_) == SQLITE_OK &&
-      sqlite3_busy_timeout(handle_, kBusyMilliseconds) == SQLITE_OK &&
-      sqlite3_exec(handle_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(handle_, kBusyMilliseconds) == SQLITE_OK && SetUp(handle_)) {
     return true;
   }
   Fail();

@@ -47,7 +47,7 @@ class LocalStore : public StoreService, public Object {
     Answer(owner, "store", [this, done](Outcome outcome) {
       if (outcome != Outcome::kOk) return done(false);
       const auto rows = Database::Inst().Run(
-          "SELECT product, id FROM purchases WHERE completed AND id NOT IN (SELECT purchase FROM refunds) "
+          "SELECT product, sale FROM purchases WHERE completed AND id NOT IN (SELECT purchase FROM refunds) "
           "ORDER BY id");
       if (!rows) return done(false);
       for (const auto& row : *rows) listener_->ProcessPurchase({row[0], row[1], /*restored=*/true});
@@ -58,8 +58,9 @@ class LocalStore : public StoreService, public Object {
   void Refund(const StorePurchase& purchase) override {
     Log::Info("The sample store refunds sale {} of {}", purchase.transaction_id, purchase.product_id);
     // Twice over a crash between the two is still one refund.
-    Database::Inst().Run("INSERT OR IGNORE INTO refunds (purchase, time) VALUES (?, ?)",
-                         {purchase.transaction_id, DateTime::Now().ToIso()});
+    Database::Inst().Run(
+        "INSERT OR IGNORE INTO refunds (purchase, time) SELECT id, ? FROM purchases WHERE sale = ?",
+        {DateTime::Now().ToIso(), purchase.transaction_id});
     Complete(purchase);
   }
 
@@ -67,7 +68,7 @@ class LocalStore : public StoreService, public Object {
   // take, such as one of a product it no longer sells, stays owed.
   void DeliverOwed() {
     const auto rows =
-        Database::Inst().Run("SELECT product, id FROM purchases WHERE NOT completed ORDER BY id");
+        Database::Inst().Run("SELECT product, sale FROM purchases WHERE NOT completed ORDER BY id");
     if (!rows) return;
     for (const auto& row : *rows) Deliver({row[0], row[1]});
   }
@@ -84,10 +85,12 @@ class LocalStore : public StoreService, public Object {
     });
   }
 
+  // The sale's id is random, as no other ledger must repeat it.
   void Sell(const IAPConfigData& product) {
-    const auto sale =
-        Database::Inst().Run("INSERT INTO purchases (product, price, time) VALUES (?, ?, ?) RETURNING id",
-                             {product.m_Id, product.m_DefaultPrice, DateTime::Now().ToIso()});
+    const auto sale = Database::Inst().Run(
+        "INSERT INTO purchases (product, price, time, sale) VALUES (?, ?, ?, lower(hex(randomblob(16)))) "
+        "RETURNING sale",
+        {product.m_Id, product.m_DefaultPrice, DateTime::Now().ToIso()});
     if (!sale) return listener_->OnPurchaseFailed(kOther);
     Deliver({product.m_Id, sale->front().front()});
   }
@@ -97,7 +100,7 @@ class LocalStore : public StoreService, public Object {
   }
 
   static void Complete(const StorePurchase& purchase) {
-    Database::Inst().Run("UPDATE purchases SET completed = 1 WHERE id = ?", {purchase.transaction_id});
+    Database::Inst().Run("UPDATE purchases SET completed = 1 WHERE sale = ?", {purchase.transaction_id});
   }
 
   StoreListener* listener_ = nullptr;

@@ -83,16 +83,25 @@ PurchaseProcessingResult GooglePayManager::ProcessPurchase(const StorePurchase& 
     if (purchase.product_id == products::kRemoveAds.m_Id) RestoreSuccess();
     return PurchaseProcessingResult::kComplete;
   }
-  if (std::ranges::count(GrantedSales(), purchase.transaction_id) > 0)
+  const bool answers_request = TakeRequest(purchase);
+  const auto refuse = [&] {
+    if (answers_request) Run(std::exchange(PayFailedCall, nullptr));
+  };
+  if (std::ranges::count(GrantedSales(), purchase.transaction_id) > 0) {
+    refuse();
     return PurchaseProcessingResult::kComplete;
+  }
   const IAPConfigData* product = GetIAPConfigItemById(purchase.product_id);
   if (!product) {
     Log::Error("The store delivered sale {} of {}, which the game does not sell", purchase.transaction_id,
                purchase.product_id);
+    refuse();
     return PurchaseProcessingResult::kPending;
   }
   NoteGranted(purchase.transaction_id);  // first, so that every save of the goods holds it too
-  if (!Grant(purchase, *product)) {
+  if (answers_request) {
+    Run(std::exchange(PaySuccessCall, nullptr));
+  } else if (!GrantUnaskedSale(*product)) {
     std::erase(GrantedSales(), purchase.transaction_id);
     appStoreController->Refund(purchase);
     ShowTip(txt::kPurchaseRefunded);
@@ -101,13 +110,12 @@ PurchaseProcessingResult GooglePayManager::ProcessPurchase(const StorePurchase& 
   return SaveGrant();
 }
 
-// By the screen that asked for it, or else by the product itself.
-bool GooglePayManager::Grant(const StorePurchase& purchase, const IAPConfigData& product) {
-  const bool was_asked_for = bIsPaying && purchase.product_id == requested_product_;
-  if (was_asked_for) bIsPaying = false;
-  if (!was_asked_for || !requester_.IsAlive()) return GrantUnaskedSale(product);
-  Run(std::exchange(PaySuccessCall, nullptr));
-  return true;
+// Whether the screen that asked for this sale is still there to grant it. The request ends here whatever
+// becomes of the sale, so that its screen always hears back.
+bool GooglePayManager::TakeRequest(const StorePurchase& purchase) {
+  if (!bIsPaying || purchase.product_id != requested_product_) return false;
+  bIsPaying = false;
+  return requester_.IsAlive();
 }
 
 // The sale is finished only once its goods and its id are on the disk; else the next start delivers it again.

@@ -46,7 +46,7 @@ class GooglePayManager : public Singleton<GooglePayManager>, public StoreListene
   void Init();
   void RestoreSuccess();
   void OnRestoreCompleted(bool restored);
-  bool Grant(const StorePurchase& purchase, const IAPConfigData& product);
+  bool TakeRequest(const StorePurchase& purchase);
   static PurchaseProcessingResult SaveGrant();
 
   StoreService* appStoreController = nullptr;  // once it has initialised

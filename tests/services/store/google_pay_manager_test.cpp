@@ -56,11 +56,13 @@ TEST_F(PayTest, GoodsAreGrantedOnceByTheScreenThatAskedOrElseByTheProduct) {
 
   Store().ProcessPurchase({kGold, "2"});
   Store().OnPurchaseFailed(PurchaseFailureReason::kOther);
-  Ask(kGold);
-  Store().ProcessPurchase({kGold, "2"});
-  EXPECT_EQ(Player().GetGoldNum(), 2400);
   EXPECT_EQ(failures, 0);
-  EXPECT_TRUE(Store().IsPaying());
+  // A sale granted before is no answer to a request, but its screen still hears back.
+  Ask(kGold);
+  EXPECT_EQ(Store().ProcessPurchase({kGold, "2"}), PurchaseProcessingResult::kComplete);
+  EXPECT_EQ(Player().GetGoldNum(), 2400);
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(Store().IsPaying());
 }
 
 TEST_F(PayTest, ASaleIsFinishedOnlyOnceItsGrantIsOnTheDiskAndTheListOfGrantsStaysShort) {
