@@ -136,4 +136,21 @@ TEST_F(CloudJourney, AnotherAccountsDocumentIsOutOfReach) {
   EXPECT_EQ(Document(), backup);
 }
 
+// Signed in, and gone before the first upload: the cloud holds nothing to offer as a backup.
+TEST_F(AccountJourney, AnAccountWithoutACloudCopyIsBackedUpBySync) {
+  StartAtHome();
+  SignIn();
+  UserData::Instance().SaveData();  // as a pause would have
+  Restart(Ending::kCrash);
+  WaitAtHome();
+  Main().m_nWinCard1Num = 34;
+  Main().m_nGoldNum = 5000;
+  Open(ELayerName::GameUserLoginLayer);
+  Press("m_pUpdateDataBtn");
+  EXPECT_FALSE(IsShowing(kConflict));
+  EXPECT_TRUE(ShowsText("Data sync successful!"));
+  EXPECT_EQ(RemoteData::Parse(Document()).value().m_nWinCard1Num, 34);
+  EXPECT_EQ(Main().m_nGoldNum, 5000);
+}
+
 }  // namespace

@@ -113,6 +113,7 @@ void GameSaveDataManager::ReadDataFromRemote(const Object& owner, Done done) {
   done = Guard(owner, std::move(done));
   m_pRemoteDB->Read(Path(), *this, [this, done](bool succeeded, const std::optional<std::string>& document) {
     m_pRemoteData.reset();
+    has_document_ = document.has_value();
     if (succeeded) m_pRemoteData = document ? RemoteData::Parse(*document) : RemoteData();
     if (succeeded && !m_pRemoteData) Log::Error("The cloud document cannot be read");
     done(m_pRemoteData.has_value());
@@ -129,7 +130,9 @@ bool GameSaveDataManager::IsRemoteAhead() const {
 }
 
 bool GameSaveDataManager::IsCanUseLocalDirect() const {
-  if (!m_pRemoteData || IsRemoteAhead()) return false;
+  if (!m_pRemoteData) return false;
+  if (!has_document_) return true;
+  if (IsRemoteAhead()) return false;
   return CountsOf(*m_pRemoteData) != CountsOf(Local()) ||
          (Local().m_bRemoveAD && !m_pRemoteData->m_bRemoveAD);
 }
@@ -143,11 +146,15 @@ void GameSaveDataManager::UseCurLocalData(const Object& owner, Done done) {
 }
 
 void GameSaveDataManager::SaveDataToRemote(const Object& owner, Done done) {
-  m_pRemoteDB->Write(Path(), ToJson(*m_pRemoteData), *this, Guard(owner, std::move(done)));
+  done = Guard(owner, std::move(done));
+  m_pRemoteDB->Write(Path(), ToJson(*m_pRemoteData), *this, [this, done](bool succeeded) {
+    has_document_ = has_document_ || succeeded;
+    done(succeeded);
+  });
 }
 
 bool GameSaveDataManager::UseRemoteData() {
-  if (!m_pRemoteData) return false;
+  if (!HasRemoteDocument()) return false;
   CopyDown(*m_pRemoteData);
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
   return true;

@@ -23,8 +23,11 @@ class GameSaveDataManager : public Singleton<GameSaveDataManager> {
   void UploadIfSignedIn();
 
   void ReadDataFromRemote(const Object& owner, Done done);
+  // The latest read found a document, or an upload has made one since. Without one the cloud holds no copy
+  // to offer: the empty record stands for it only in the comparisons.
+  bool HasRemoteDocument() const { return m_pRemoteData && has_document_; }
   bool IsLocalAndRemoteIsSame() const;
-  // The device is ahead in something, and the cloud in no count.
+  // The cloud holds no copy, or the device is ahead in something and the cloud in no count.
   bool IsCanUseLocalDirect() const;
   void UseCurLocalData(const Object& owner, Done done);
   bool UseRemoteData();  // false when there is nothing to copy down
@@ -40,4 +43,5 @@ class GameSaveDataManager : public Singleton<GameSaveDataManager> {
 
   CloudDatabase* m_pRemoteDB = nullptr;
   std::string m_accountId;
+  bool has_document_ = false;
 };

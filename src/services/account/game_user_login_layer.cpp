@@ -41,9 +41,17 @@ void ShowLoadingFace(const Button& button, bool loading) {
   button.GetNode().Find("loading")->SetActive(loading);
 }
 
-// Gives whether the two copies differ, which the player must then settle.
+void ReportUpload(bool uploaded) { ShowTip(uploaded ? txt::kSyncSuccessful : txt::kCheckNetwork); }
+
+// Gives whether the two copies differ, which the player must then settle. With no copy in the cloud, there is
+// nothing to choose: the device's goes up.
 bool AskAboutDifferences(bool was_read) {
-  if (!was_read || GameSaveDataManager::Inst().IsLocalAndRemoteIsSame()) {
+  GameSaveDataManager& cloud = GameSaveDataManager::Inst();
+  if (was_read && !cloud.HasRemoteDocument()) {
+    cloud.UseCurLocalData(cloud, ReportUpload);
+    return false;
+  }
+  if (!was_read || cloud.IsLocalAndRemoteIsSame()) {
     ShowTip(was_read ? txt::kNoDataToSync : txt::kCheckNetwork);
     return false;
   }
