@@ -81,6 +81,21 @@ TEST_F(Home, APopUpLeftBeforeItCameUpComesAtTheNextVisit) {
   }
 }
 
+TEST_F(Home, TheRatingPromptThatCameUpIsNotAskedForAgainAfterAKill) {
+  StartAtHome([] {
+    DailyBonusManager::Inst().m_pDailyBonusData.m_pLastLoginDate = DateTime::Today().AddDays(400);
+    Player().m_pSolitaireMainData->m_nWinCard1Num = 10;
+    Player().SaveData();
+  });
+  ASSERT_TRUE(IsShowing("EvaluateLayer"));
+  Restart(Ending::kCrash);
+  std::vector<std::string> seen;
+  GoHome([&](const std::string& top) { seen.push_back(top); });
+  WaitAtHome();
+  EXPECT_THAT(seen, testing::Not(testing::Contains("EvaluateLayer")));
+  EXPECT_FALSE(IsShowing("EvaluateLayer"));
+}
+
 TEST_F(Home, PendingGoldFliesInOnceAndLocksTheButtonsMeanwhile) {
   StartAtHome([] { Player().AddGold(5); });
   Player().AddGoldChangeNum(100);

@@ -97,4 +97,8 @@ bool UserData::CheckIsShowEvaluate() const {
   return at_mark && wins > Main().m_nLastShowEvaluateLevel;
 }
 
-void UserData::EvaluateShown() { Main().m_nLastShowEvaluateLevel = GetAllWinNum(); }
+// Saved at once, so that a game killed afterwards does not ask again.
+void UserData::EvaluateShown() {
+  Main().m_nLastShowEvaluateLevel = GetAllWinNum();
+  SaveData();
+}
