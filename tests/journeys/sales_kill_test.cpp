@@ -1,5 +1,8 @@
-// Kills the game at spread moments while it sells, doubles and pays out, and then starts it once: every sale
-// is granted exactly once and the gold is exact. CI runs a few rounds; for a long run:
+// Kills the game while it sells, doubles and pays out, and then starts it once: every sale is granted exactly
+// once and the gold is exact. A life is cut at a spread moment, or at a fixed point that no speed of the
+// machine moves: right after the first save of a grant, before the store has finished the sale, or between
+// the save sets of a quit that comes during a payout or a won hand's celebration. CI runs a few rounds; for a
+// long run:
 //
 //   SOLITAIRE_KILL_ROUNDS=600 build-san/solitaire-tests --gtest_filter='SalesKill*'
 
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <random>
 
+#include "drive/table.h"
 #include "engine/platform/files.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
@@ -18,6 +22,7 @@
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
+#include "frame/save/vh_save_data.h"
 #include "home/bonus/daily_bonus_manager.h"
 #include "sandbox/online/database.h"
 #include "services/store/products.h"
@@ -26,9 +31,43 @@
 namespace {
 
 constexpr int kCiRounds = 24;
-constexpr int kLongestLifeMicroseconds = 700'000;
+constexpr int kLongestLifeMicroseconds = 700'000;  // after it first sees home
 
 enum class Event { kPinata, kMerge, kDig };
+
+// Where a life is cut short.
+enum class Cut {
+  kInAQuit,         // between the first save set of a quit and the next, during its win or its n-th payout
+  kAtAMoment,       // at a spread moment
+  kAfterAGrantSave  // right after the first save of its n-th grant
+};
+
+struct Plan {
+  Event event;
+  Cut cut;
+  int nth;  // from 1
+};
+
+// Every event meets every cut. A quit comes first, while the one hand that is won in a run is still to come.
+Plan PlanOf(int round) {
+  return {static_cast<Event>(round % 3), static_cast<Cut>(round / 3 % 3), 1 + round / 9 % 3};
+}
+
+// What a life tells the test as it goes, one letter each.
+namespace stage {
+constexpr char kHome = 'h';
+constexpr char kSale = 'S';  // a buy button tapped
+constexpr char kSold = 's';  // and all of it paid out
+constexpr char kWin = 'W';   // a hand dealt to be won
+constexpr char kWon = 'w';   // and back home
+constexpr char kKilledAtAGrant = 'G';
+constexpr char kKilledInAQuit = 'Q';
+}  // namespace stage
+
+// What the test learned of the lives.
+struct Tally {
+  int lives = 0, at_grants = 0, in_quits = 0, sales_cut = 0, wins_cut = 0;
+};
 
 int Rounds() {
   const char* rounds = std::getenv("SOLITAIRE_KILL_ROUNDS");
@@ -65,11 +104,47 @@ class SalesKill : public Journey {
       ActivityTreasureDigMananger::Inst().StartNewActivity();
   }
 
+  void Mark(char stage) const {
+    if (write(stages_, &stage, 1) != 1) _exit(4);
+  }
+
+  [[noreturn]] void Die(char stage) const {
+    Mark(stage);
+    raise(SIGKILL);
+    _exit(5);
+  }
+
+  // At the first save made while the ledger holds a sale that the store has not finished: the store writes a
+  // sale before it delivers it, and finishes it once the grant has returned.
+  void KillAfterTheGrantSave(int nth) {
+    VHSaveData::Inst().on_saved.Add(watcher_, [this, nth] {
+      const auto owed = sandbox::Database::Inst().Run("SELECT max(id) FROM purchases WHERE NOT completed");
+      const std::string sale = owed && !owed->empty() ? owed->front().front() : "";
+      if (sale.empty() || sale == last_sale_) return;
+      last_sale_ = sale;
+      if (++grants_ == nth) Die(stage::kKilledAtAGrant);
+    });
+  }
+
+  // A quit saves in several sets; the first is on the disk by now, the others are not.
+  [[noreturn]] void QuitAndDieMidway() {
+    VHSaveData::Inst().on_saved.Add(watcher_, [this] { Die(stage::kKilledInAQuit); });
+    Quit();
+    throw DriverError("the quit saved nothing");
+  }
+
+  void PayOut() {
+    if (plan_.cut == Cut::kInAQuit && ++payouts_ == plan_.nth) QuitAndDieMidway();
+  }
+
   void BuyShopPack(std::string_view button, ELayerName screen) {
     GoHome();
     Open(screen);
+    Mark(stage::kSale);
     Buy(button);
+    PayOut();
     CollectReward();
+    Mark(stage::kSold);
   }
 
   void BuyEventPack(Event event) {
@@ -79,10 +154,13 @@ class SalesKill : public Journey {
     if (event == Event::kMerge) {
       MergeData::Instance().SetIsBuyOneAndOne(false);  // as in the next window
       Open(ELayerName::OneAndOneLayer);
+      Mark(stage::kSale);
       Buy("OneAndOneLayer/m_pBtn_Pay");
       WaitFor("PurchaseSuccessLayer");
+      PayOut();
       Tap("PurchaseSuccessLayer/m_pBtn_Close");
-      return;
+      WaitForGone("PurchaseSuccessLayer");
+      return Mark(stage::kSold);
     }
     // Back in its last day, not extended yet.
     ActivityTreasureDiggingData& dig = *ActivityTreasureDigMananger::Inst().m_pActivityData;
@@ -90,28 +168,52 @@ class SalesKill : public Journey {
     dig.m_pEndTime = DateTime::Now().AddSeconds(-3600);
     dig.m_pDelayEndTime = DateTime::Now().AddSeconds(23 * 3600);
     Open(ELayerName::ActivityTreasureDigDelayTimeLayer);
+    Mark(stage::kSale);
     Buy("ActivityTreasureDigDelayTimeLayer/m_pBuyBtn");
+    PayOut();
+    Mark(stage::kSold);
   }
 
   void WinAndDouble() {
     GoHome();
+    Mark(stage::kWin);
     Tap("HomeLayer/m_pStartBtn");
     WaitAtTable();
     WinQuickly();
     Wait(3.5);
     Tap("GameOverLayer/m_pBtnAd");  // the first doubling is free
     WaitAtHome();
+    Mark(stage::kWon);
+  }
+
+  // Quits at a point of the celebration that each round moves on.
+  [[noreturn]] void QuitInTheCelebration(int round) {
+    GoHome();
+    Mark(stage::kWin);
+    Tap("HomeLayer/m_pStartBtn");
+    WaitAtTable();
+    LayTable(NearlyWon());
+    PlayToWin();
+    Wait(0.25 * (round % 24));
+    QuitAndDieMidway();
   }
 
   // A life of the game, which never ends by itself.
-  [[noreturn]] void LiveUntilKilled(Event event) {
+  [[noreturn]] void LiveUntilKilled(int round, int stages) {
     alarm(60);  // never outlive a test that died
     std::freopen("/dev/null", "w", stderr);
+    stages_ = stages;
+    plan_ = PlanOf(round);
     try {
-      StartAtHome([event] { Prepare(event); });
+      StartAtHome([this] {
+        Prepare(plan_.event);
+        if (plan_.cut == Cut::kAfterAGrantSave) KillAfterTheGrantSave(plan_.nth);
+      });
+      Mark(stage::kHome);
+      if (plan_.cut == Cut::kInAQuit && Player().GetAllWinNum() == 0) QuitInTheCelebration(round);
       for (;;) {
         BuyShopPack("ShoppingLayer/Item1/m_pBuyBtn", ELayerName::ShoppingLayer);
-        BuyEventPack(event);
+        BuyEventPack(plan_.event);
         if (Player().GetAllWinNum() == 0) WinAndDouble();
         if (!Player().GetADIsRemoved()) BuyShopPack("RemoveADLayer/m_pBtnYes", ELayerName::RemoveADLayer);
       }
@@ -121,17 +223,46 @@ class SalesKill : public Journey {
     _exit(3);
   }
 
-  // Forks a life and kills it after that long.
-  void KillALife(Event event, int microseconds) {
+  // Forks a life, cuts it short by its plan, and learns from its stages what the cut hit.
+  void KillALife(int round, int microseconds, Tally& tally) {
+    int stages[2];
+    ASSERT_EQ(pipe(stages), 0);
     const pid_t life = fork();
     ASSERT_GE(life, 0);
-    if (life == 0) LiveUntilKilled(event);
-    usleep(microseconds);
-    kill(life, SIGKILL);
+    if (life == 0) {
+      close(stages[0]);
+      LiveUntilKilled(round, stages[1]);
+    }
+    close(stages[1]);
+    std::string seen;
+    char stage = 0;
+    const bool at_a_moment = PlanOf(round).cut == Cut::kAtAMoment;
+    while ((seen.empty() || !at_a_moment) && read(stages[0], &stage, 1) == 1) seen += stage;
+    if (at_a_moment) {
+      usleep(microseconds);
+      kill(life, SIGKILL);
+      while (read(stages[0], &stage, 1) == 1) seen += stage;
+    }
+    close(stages[0]);
     int status = 0;
     waitpid(life, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "a life ended by itself: "
-                                     << files::Read(folder.PathOf("life.txt")).value_or("");
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "a life ended by itself after " << seen << ": "
+        << files::Read(folder.PathOf("life.txt")).value_or("");
+
+    const auto is_open = [&seen](char begun, char ended) {
+      const size_t last = seen.find_last_of(std::string{begun, ended});
+      return last != std::string::npos && seen[last] == begun;
+    };
+    ++tally.lives;
+    tally.at_grants += seen.ends_with(stage::kKilledAtAGrant);
+    tally.in_quits += seen.ends_with(stage::kKilledInAQuit);
+    tally.sales_cut += is_open(stage::kSale, stage::kSold) || seen.ends_with(stage::kKilledAtAGrant);
+    tally.wins_cut += is_open(stage::kWin, stage::kWon);
+    if (!at_a_moment) {
+      EXPECT_TRUE(seen.ends_with(stage::kKilledAtAGrant) || seen.ends_with(stage::kKilledInAQuit))
+          << "round " << round << " missed its point: " << seen;
+    }
   }
 
   // Home, with every payout that the start brought collected.
@@ -150,14 +281,23 @@ class SalesKill : public Journey {
     GoHome();
     Quit();
   }
+
+ private:
+  int stages_ = -1;
+  Plan plan_{};
+  int payouts_ = 0;
+  int grants_ = 0;
+  std::string last_sale_;  // the last sale whose grant saved
+  Object watcher_;
 };
 
 TEST_F(SalesKill, EverySaleIsGrantedOnceAndTheGoldIsExact) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> moment(0, kLongestLifeMicroseconds);
+  Tally tally;
   const int rounds = Rounds();
   for (int round = 0; round < rounds; ++round) {
-    ASSERT_NO_FATAL_FAILURE(KillALife(static_cast<Event>(round % 3), moment(random))) << round;
+    ASSERT_NO_FATAL_FAILURE(KillALife(round, moment(random), tally)) << round;
   }
   StartOnceMore();
 
@@ -176,10 +316,15 @@ TEST_F(SalesKill, EverySaleIsGrantedOnceAndTheGoldIsExact) {
   EXPECT_EQ(Player().GetGoldNum() + Player().GetGoldChangeNum(), sold_gold + won_gold);
   EXPECT_EQ(Player().GetADIsRemoved(), removes_ads);
   EXPECT_LE(Player().GetAllWinNum(), 1);
+  EXPECT_GT(tally.sales_cut, 0) << "no kill came during a sale";
+  EXPECT_GT(tally.wins_cut, 0) << "no kill came during a won hand";
 
   const size_t refunded = ledger.Run("SELECT purchase FROM refunds")->size();
-  std::printf("%d kills: %zu sales, %zu refunded, %d gold sold, %d gold won\n", rounds,
-              granted->size() + refunded, refunded, sold_gold, won_gold);
+  std::printf(
+      "%d kills, %d right after a grant's first save and %d between a quit's sets: %d cut a sale, %d a won "
+      "hand; %zu sales, %zu refunded, %d gold sold, %d gold won\n",
+      tally.lives, tally.at_grants, tally.in_quits, tally.sales_cut, tally.wins_cut,
+      granted->size() + refunded, refunded, sold_gold, won_gold);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_
 bool VHSaveData::Save(VHSaveDataType type, std::string_view json) {
   if (!UserData::Instance().bCanSaveData) return false;
   std::string contents = EncryptionTool::EncryptString(json, key);
-  if (open_sets_ == 0 && unfinished_.empty()) return Write(type, contents);
+  if (open_sets_ == 0 && unfinished_.empty()) return Saved(Write(type, contents));
   held_[type] = std::move(contents);
   return open_sets_ > 0 || WriteSet(std::exchange(held_, {}));
 }
@@ -103,7 +103,12 @@ bool VHSaveData::WriteSet(std::map<VHSaveDataType, std::string> set) {
   const bool wrote_all = failed.empty();
   if (has_journal && wrote_all) files::Delete(JournalPath());
   if (has_journal) unfinished_ = std::move(failed);
-  return wrote_all;
+  return Saved(wrote_all);
+}
+
+bool VHSaveData::Saved(bool wrote) const {
+  if (wrote) on_saved.Emit();
+  return wrote;
 }
 
 // Gives those that failed.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "engine/core/singleton.h"
 #include "frame/save/record.h"
 
@@ -63,6 +64,8 @@ class VHSaveData : public Singleton<VHSaveData> {
 
   // How many writes have failed in this run.
   int FailureCount() const { return failures_; }
+  // After each save of a file, or of a whole set, has reached the disk: where a test kills the game.
+  Signal<> on_saved;
 
   // Deletes the files; the records in memory stay as they are.
   void ClearAllData();
@@ -76,6 +79,7 @@ class VHSaveData : public Singleton<VHSaveData> {
   bool Save(VHSaveDataType type, std::string_view json);
   bool Write(VHSaveDataType type, std::string_view contents);
   bool WriteSet(std::map<VHSaveDataType, std::string> set);
+  bool Saved(bool wrote) const;
   std::map<VHSaveDataType, std::string> WriteAll(const std::map<VHSaveDataType, std::string>& set);
   void FinishInterruptedSet();
 
