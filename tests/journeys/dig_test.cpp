@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drive/targets.h"
+#include "engine/audio/audio.h"
 #include "engine/motion/clip_player.h"
 #include "engine/scene/node.h"
 #include "events/dig/activity_treasure_dig_side_layers.h"
@@ -10,6 +11,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_name.h"
 #include "frame/layers/scene_roots.h"
+#include "frame/sound/sound_path.h"
 #include "journeys/dig_fixture.h"
 #include "support/analytics_log.h"
 
@@ -78,6 +80,15 @@ TEST_F(TreasureDig, AfterTheLastLevelsRewardTheBoardClosesAndThenTheFinishedScre
       18, 2);
   EXPECT_NEAR(frames_until([&] { return has("ActivityFinishTreasureDiggingLayer"); }), 18, 2);
   EXPECT_FALSE(has(kBoard));
+}
+
+TEST_F(TreasureDig, ALevelDoneSoundsOnceAsItsRewardShows) {
+  StartAtHome(NearlyDug(3, 1));
+  OpenBoard();
+  Audio::Inst().ForgetPlayed();
+  DigAt(LastCells(false).front());
+  WaitFor("CommonRewardLayer");
+  EXPECT_THAT(Audio::Inst().Played(), Contains(sound::kTreasureDigLevelDone).Times(1));
 }
 
 TEST_F(TreasureDig, TheFinishedScreenComesEvenWhenTheBoardIsClosedFirst) {

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <vector>
 
 #include "drive/targets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/step.h"
 #include "engine/scene/node.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/vh_layer.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/sound_path.h"
 #include "support/analytics_log.h"
 #include "support/journey.h"
 
@@ -122,6 +127,35 @@ TEST_F(PrizeWheel, ADayOfSpinsCostsMoreWinsEachTimeAndEndsWithTheBonus) {
   Skip(24 * 3600);
   UserData::Instance().CheckEveryDayTime();
   EXPECT_EQ(Wheel().GetCurTargetLevelCount(), 1);
+}
+
+// A tick for each of the four turns' pegs that pass the pointer, farther apart as the wheel slows, then the
+// prize; the fifth spin's bonus has its own sound.
+TEST_F(PrizeWheel, TicksAsEachPegPassesAndSoundsThePrizeAndTheBonus) {
+  StartWithWheel();
+  OpenWithSpin(4);
+  Audio::Inst().ForgetPlayed();
+  Tap("ActivityTurntableLayer/m_pStopBtn");
+  std::vector<int> tick_frames;
+  for (int frame = 0; !IsShowing("ActivityTurntableLayer/m_pGetBtn"); ++frame) {
+    ASSERT_LT(frame, 10 * kStepsPerSecond);
+    const size_t heard = Audio::Inst().Played().size();
+    Step();
+    for (size_t i = heard; i < Audio::Inst().Played().size(); ++i) {
+      if (Audio::Inst().Played()[i] == sound::kTurntableTick) tick_frames.push_back(frame);
+    }
+  }
+  ASSERT_GE(tick_frames.size(), 24u);
+  EXPECT_LE(tick_frames.size(), 29u);
+  EXPECT_LE(tick_frames[1] - tick_frames[0], 6);
+  EXPECT_GE(tick_frames.back() - tick_frames[tick_frames.size() - 2], 20);
+  EXPECT_EQ(std::count(Audio::Inst().Played().begin(), Audio::Inst().Played().end(), sound::kTurntablePrize),
+            1);
+  EXPECT_EQ(Audio::Inst().Played().back(), sound::kTurntablePrize);
+
+  Tap("ActivityTurntableLayer/m_pGetBtn");
+  WaitFor("CommonRewardLayer");
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains(sound::kBonus));
 }
 
 TEST_F(PrizeWheel, EverySegmentPaysWhatThePointerShowsAndAVideoDoublesIt) {

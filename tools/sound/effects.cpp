@@ -15,6 +15,7 @@ struct Finish {
   Room room;
 };
 constexpr Finish kTouch{-28, {.wet = 0.05, .tail = 0.25}};
+constexpr Finish kRattle{-31, {.wet = 0.04, .tail = 0.2}};  // many a second, which adds up
 constexpr Finish kImpact{-22, {.wet = 0.12, .tail = 0.5}};
 constexpr Finish kCoin{-27, {.wet = 0.1, .tail = 0.6}};
 constexpr Finish kNote{-23, {.wet = 0.14, .tail = 0.9}};
@@ -176,6 +177,28 @@ void PinataBreak(Track& track, Dice& dice) {
   track.Play(0.12, Chime, "C6 G6 E6 C7 G6 E7", 0.06, 0.3);
 }
 
+// The level's last picture is in: a short call of the horns over a run that climbs to the top C.
+void TreasureDigLevelDone(Track& track, Dice& dice) {
+  track.Play(0, Marimba, "C5 E5 G5 C6", 0.07);
+  AddHorns(track, 0, "E4 G4", 0.2, 0.25);
+  AddHorns(track, 0.28, "C4 G4 C5 E5", 0.8, 0.3);
+  track.Add(0.28, Thump(160), 0.4).Play(0.28, Celesta, "E6 G6 C7", 0.04, 0.5);
+  AddSparkle(track, 0.36, 0.55, 0.22, dice);
+}
+
+// A peg of the wheel flicks the pointer: a small, dry tap that plays once a peg, so it slows as the wheel
+// does.
+void TurntableTick(Track& track, Dice& dice) {
+  track.Add(0, WoodKnock(Pitch("G6"), dice)).Add(0.004, WoodKnock(Pitch("C6"), dice), 0.35);
+}
+
+// The wheel has stopped on the prize.
+void TurntablePrize(Track& track, Dice& dice) {
+  track.Play(0, Harp, "G4 C5 E5 G5 C6", 0.035, 0.7).Add(0.16, Chime(Pitch("E6")), 0.7);
+  track.Play(0.16, Celesta, "C6 G6", 0.05, 0.6);
+  AddSparkle(track, 0.24, 0.4, 0.22, dice);
+}
+
 struct Recipe {
   const char* path;
   void (*perform)(Track&, Dice&);
@@ -204,6 +227,9 @@ constexpr Recipe kRecipes[] = {
     {sound::kTreasureDigGetItem, TreasureDigGetItem, kJingle},
     {sound::kPinataShow, PinataShow, kNote},
     {sound::kPinataBreak, PinataBreak, kImpact},
+    {sound::kTreasureDigLevelDone, TreasureDigLevelDone, kJingle},
+    {sound::kTurntableTick, TurntableTick, kRattle},
+    {sound::kTurntablePrize, TurntablePrize, kJingle},
 };
 
 constexpr const char* kCollectNotes[sound::kSuitScoreSteps] = {"C5", "D5", "E5", "F5", "G5",

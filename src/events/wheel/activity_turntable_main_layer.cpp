@@ -8,6 +8,7 @@
 #include "events/wheel/layouts.h"
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
+#include "frame/sound/audio_manager.h"
 #include "frame/text/game_text.h"
 #include "home/counters/home_btn_item.h"
 #include "home/rewards/reward_manager.h"
@@ -21,6 +22,12 @@ constexpr RewardData kGoldBonus{EPropID::Gold, 150};
 constexpr RewardData kStickBonus{EPropID::MagicStick, 2};
 
 ActivityTurntableManager& Wheel() { return ActivityTurntableManager::Inst(); }
+
+// The pegs sit between the segments, half a segment from the pointer at rest.
+int PegsPassed(const Node& wheel) {
+  constexpr float kSegment = ActivityTurntableMainLayer::kSegmentDegrees;
+  return static_cast<int>(std::floor((-wheel.Rotation() + kSegment / 2) / kSegment));
+}
 
 }  // namespace
 
@@ -84,10 +91,14 @@ void ActivityTurntableMainLayer::OnCloseBtnClick() {
 void ActivityTurntableMainLayer::StartRotate() {
   if (!Wheel().IsCanSpin()) return;
   m_nTargetRewardIndex = Wheel().GetRewardBasedOnWeight();
+  pegs_passed_ = PegsPassed(*m_pTurntableRoot);
   turn_ =
       RotateTo(m_pTurntableRoot, -(kFullTurns * 360 + kSegmentDegrees * m_nTargetRewardIndex), kTurnSeconds)
           .Ease(Ease::OutCubic)
-          .OnUpdate([this] { FlickPointer(); })
+          .OnUpdate([this] {
+            FlickPointer();
+            TickPastPeg();
+          })
           .OnComplete([this] { ShowReward(); });
   lights->Loop("chase");
   m_pNormalBottom->SetActive(false);
@@ -110,8 +121,16 @@ void ActivityTurntableMainLayer::FlickPointer() {
   pointer->SetRotation(kDeflection * std::max(0.0f, 1 - std::abs(past_peg) / kReach));
 }
 
+// One tick a peg, so that the ticks slow down with the wheel.
+void ActivityTurntableMainLayer::TickPastPeg() {
+  const int passed = PegsPassed(*m_pTurntableRoot);
+  if (std::exchange(pegs_passed_, passed) != passed)
+    AudioManager::Instance().PlaySound(sound::kTurntableTick);
+}
+
 void ActivityTurntableMainLayer::ShowReward() {
   constexpr float kGrowSeconds = 0.5f;
+  AudioManager::Instance().PlaySound(sound::kTurntablePrize);
   const TurntableRewardData& segment = Wheel().GetRewardDataByIndex(m_nTargetRewardIndex);
   const bool sticks = segment.m_nRewardId == EPropID::MagicStick;
   lights->Loop("win");

@@ -58,6 +58,7 @@ class ActivityTurntableMainLayer : public VHLayer {
   void OnCloseBtnClick();
   void StartRotate();
   void FlickPointer();
+  void TickPastPeg();
   void ShowReward();
 
   void OnGetBtnClick();
@@ -72,5 +73,6 @@ class ActivityTurntableMainLayer : public VHLayer {
   int m_nTargetRewardIndex = 0;
   std::shared_ptr<const Atlas> m_pUISpriteAtlas;
   Tween turn_;
+  int pegs_passed_ = 0;    // by the pointer, since the spin began
   RewardPayout owed_ = 0;  // this screen's prize or bonus, while the reward manager holds it
 };

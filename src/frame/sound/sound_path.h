@@ -38,5 +38,8 @@ constexpr char kTreasureDigGet[] = "Sound/treasureDigGet";
 constexpr char kTreasureDigGetItem[] = "Sound/treasureDigGetItem";
 constexpr char kPinataShow[] = "Sound/pinataShow";
 constexpr char kPinataBreak[] = "Sound/pinatabreak";
+constexpr char kTreasureDigLevelDone[] = "Sound/treasureDigLevelDone";
+constexpr char kTurntableTick[] = "Sound/turntableTick";
+constexpr char kTurntablePrize[] = "Sound/turntablePrize";
 
 }  // namespace sound

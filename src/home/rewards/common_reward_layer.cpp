@@ -25,6 +25,18 @@ bool FliesIn(ERewardSource source) {
   return source == ERewardSource::Turntable || source == ERewardSource::TreasureDig;
 }
 
+// The events' own moment of reward; the other givers sound their own moment on their own screens.
+const char* SoundOf(ERewardSource source) {
+  switch (source) {
+    case ERewardSource::TreasureDig: return sound::kTreasureDigLevelDone;
+    case ERewardSource::Turntable:
+    case ERewardSource::Merge: return sound::kBonus;
+    case ERewardSource::None:
+    case ERewardSource::Pinata: break;
+  }
+  return nullptr;
+}
+
 const char* VideoEventOf(ERewardSource source) {
   if (source == ERewardSource::TreasureDig) return "TreasureDig_VideoCompleted";
   return source == ERewardSource::Pinata ? "Pinata_VideoCompleted" : "GetReward_VideoCompleted";
@@ -65,6 +77,7 @@ void CommonRewardLayer::OnShow() {
   is_purchase_ = eRewardType == ERewardType::Buy;
   m_pGold->SetActive(false);
   m_pMagicStick->SetActive(false);
+  if (const char* fanfare = SoundOf(source_)) AudioManager::Instance().PlaySound(fanfare);
   RefreshRewardUI();
   ShowControls();
   if (FliesIn(source_) && !pAllShowReward.empty()) FlyInFirstReward();
