@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/button.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "frame/layers/layer_name.h"
 #include "journeys/merge_fixture.h"
 #include "support/analytics_log.h"
 
@@ -200,6 +201,28 @@ TEST_F(MergeEventJourney, TheLastDayEndsTheEvent) {
   Restart();
   WaitFor("CommonRewardLayer");
   ExpectLeftoversPaidOnce(306, 2);
+}
+
+// However the event ends under its board, the board leaves with it, so that nothing more is played on it;
+// what is left on it is paid at home.
+TEST_F(MergeEventJourney, ABoardWhoseEventEndsUnderItCloses) {
+  const Action endings[] = {
+      [&] {  // the developer panel's next event
+        Open(ELayerName::TestLayer);
+        Tap("TestLayer/m_nNextAct");
+        Tap("TestLayer/m_pClose");
+      },
+      [&] { Skip(14 * 24 * kHour); },  // its last day
+  };
+  const TempFolder folders[std::size(endings)];
+  for (size_t ending = 0; ending < std::size(endings); ++ending) {
+    options = RepeatableOptions(folders[ending].Path());
+    StartOnBoard(2, {{1, kMain, 2}, {2, kMain, 2}, {3, kCoin, 2}});
+    endings[ending]();
+    Wait(1.5);
+    EXPECT_FALSE(IsShowing("MergeActivityLayer"));
+    ExpectLeftoversPaidOnce(GetRewardNumOfMergeId(kCoin, 2), 0);
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void MergeActivityLayer::OnShow() {
     m_Layer->SetTakesInput(true);
     CheckCanShowGuide();
   });
+  Every(*this, 1, [this] { LeaveIfEnded(); });
 }
 
 void MergeActivityLayer::Update() {
@@ -53,6 +54,13 @@ void MergeActivityLayer::Update() {
 
 void MergeActivityLayer::CloseItemAction() {
   if (m_pMergeNewItemLayer && !m_pMergeNewItemLayer->IsLeaving()) return m_pMergeNewItemLayer->Close();
+  LayerDismiss();
+}
+
+// An event that ends under its board, by its last day or the developer panel, takes the board along, and what
+// is left on it is paid at home. The top level ends it too, but the board stays for the player to close.
+void MergeActivityLayer::LeaveIfEnded() {
+  if (MergeData::IsActivityOpen() || MergeData::Instance().GetCurMaxLv() >= MergeCfg::kTopMainLevel) return;
   LayerDismiss();
 }
 

@@ -73,6 +73,7 @@ class MergeActivityLayer : public VHLayer {
   void OnHideLayer() override;
   void OnDestroy() override;
   void CloseItemAction();
+  void LeaveIfEnded();
   void ShowTips(int textNum);
   Node& Make(const char* template_path, Node& parent);
 
