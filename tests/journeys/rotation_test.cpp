@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "events/merge/merge_data.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/layer_name.h"
 #include "journeys/dig_fixture.h"
 
 namespace {
@@ -95,6 +98,35 @@ TEST_F(RotationJourney, TheMergeBoardTheDigAndThePinataTakeTurnsOverRestarts) {
   WinAndComeHome();
   DismissPopUpsUntil("ActivityNewMergeLayer");
   EXPECT_TRUE(MergeData::IsActivityOpen());
+}
+
+// The developer panel ends the merge event under its announcement: the announcement goes, instead of leading
+// to the board of an ended event, and the dig that comes next begins at home, not over that board.
+TEST_F(RotationJourney, AnAnnouncementLeavesWithItsEventAndTheNextBeginsAtHome) {
+  StartAtHome([] {
+    Wins() = 10;
+    KeepDailyBonusAway();
+  });
+  WinAndComeHome();
+  DismissPopUpsUntil("ActivityNewMergeLayer");
+  EXPECT_EQ(TextOf("ActivityNewMergeLayer/m_pActivityTime"), "13d 23h");
+  const auto next_event = [&] {
+    Open(ELayerName::TestLayer);
+    Tap("TestLayer/m_nNextAct");
+    Tap("TestLayer/m_pClose");
+    Wait(1.5);
+  };
+  next_event();
+  EXPECT_FALSE(IsShowing("ActivityNewMergeLayer"));
+  DismissPopUpsUntil("ActivityNewTreasureDiggingLayer");
+  EXPECT_THAT(OpenLayers(), testing::ElementsAre("HomeLayer", "ActivityNewTreasureDiggingLayer"));
+  EXPECT_FALSE(MergeData::IsActivityOpen());
+  EXPECT_EQ(TextOf("ActivityNewTreasureDiggingLayer/m_pActivityTime"), "6d 23h");
+
+  next_event();
+  EXPECT_FALSE(IsShowing("ActivityNewTreasureDiggingLayer"));
+  DismissPopUps();
+  EXPECT_TRUE(ActivityPinataManager::Inst().IsActivityOpen());
 }
 
 }  // namespace

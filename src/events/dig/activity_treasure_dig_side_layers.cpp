@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/rotation/event_announcement.h"
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
-#include "frame/kit/motions.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "home/themes/theme_layer_manager.h"
@@ -139,7 +139,8 @@ void ActivityNewTreasureDiggingLayer::RegisterEvents() {
 }
 
 void ActivityNewTreasureDiggingLayer::OnShow() {
-  kit::RunCountdown(*this, *m_pActivityTime, [] { return Dig().RefreshCDTime(); });
+  RunEventCountdown(
+      *this, *m_pActivityTime, [] { return Dig().RefreshCDTime(); }, [] { return Dig().IsActivityOpen(); });
 }
 
 void ActivityNewTreasureDiggingLayer::OnClickStartBtn() {

@@ -1,7 +1,7 @@
 #include "events/merge/screens/activity_new_merge_layer.h"
 
 #include "events/merge/merge_data.h"
-#include "frame/kit/motions.h"
+#include "events/rotation/event_announcement.h"
 #include "frame/layers/layer_management.h"
 
 void ActivityNewMergeLayer::RegisterEvents() {
@@ -9,7 +9,9 @@ void ActivityNewMergeLayer::RegisterEvents() {
 }
 
 void ActivityNewMergeLayer::OnShow() {
-  kit::RunCountdown(*this, *m_pActivityTime, [] { return MergeData::Instance().GetCDTimeStr(); });
+  RunEventCountdown(
+      *this, *m_pActivityTime, [] { return MergeData::Instance().GetCDTimeStr(); },
+      MergeData::IsActivityOpen);
 }
 
 void ActivityNewMergeLayer::OnClickStartBtn() {
