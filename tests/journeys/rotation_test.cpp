@@ -23,6 +23,14 @@ class RotationJourney : public DigJourney {
     Wait(1.5);
   }
 
+  // The developer panel's button.
+  void NextEvent() {
+    Open(ELayerName::TestLayer);
+    Tap("TestLayer/m_nNextAct");
+    Tap("TestLayer/m_pClose");
+    Wait(1.5);
+  }
+
   // Leaves the event to run out, over a restart, and shows that nothing opens before the next win.
   void RunOut() {
     Skip(kFortnight);
@@ -110,23 +118,36 @@ TEST_F(RotationJourney, AnAnnouncementLeavesWithItsEventAndTheNextBeginsAtHome) 
   WinAndComeHome();
   DismissPopUpsUntil("ActivityNewMergeLayer");
   EXPECT_EQ(TextOf("ActivityNewMergeLayer/m_pActivityTime"), "13d 23h");
-  const auto next_event = [&] {
-    Open(ELayerName::TestLayer);
-    Tap("TestLayer/m_nNextAct");
-    Tap("TestLayer/m_pClose");
-    Wait(1.5);
-  };
-  next_event();
+  NextEvent();
   EXPECT_FALSE(IsShowing("ActivityNewMergeLayer"));
   DismissPopUpsUntil("ActivityNewTreasureDiggingLayer");
   EXPECT_THAT(OpenLayers(), testing::ElementsAre("HomeLayer", "ActivityNewTreasureDiggingLayer"));
   EXPECT_FALSE(MergeData::IsActivityOpen());
   EXPECT_EQ(TextOf("ActivityNewTreasureDiggingLayer/m_pActivityTime"), "6d 23h");
 
-  next_event();
+  NextEvent();
   EXPECT_FALSE(IsShowing("ActivityNewTreasureDiggingLayer"));
   DismissPopUps();
   EXPECT_TRUE(ActivityPinataManager::Inst().IsActivityOpen());
+}
+
+TEST_F(RotationJourney, TheDeveloperPanelClosesAnEventThatAClockSetBackHoldsSoThatNoneRunsBesideTheNext) {
+  StartAtHome([] {
+    Wins() = 30;
+    KeepDailyBonusAway();
+    ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = MergeCinderella;
+    MergeData::StartNewActivity();
+  });
+  DismissPopUps();
+  Skip(-2 * kDay);
+  NextEvent();
+  DismissPopUps();
+  EXPECT_TRUE(Dig().IsActivityOpen());
+  Skip(3 * kDay);
+  Restart();
+  DismissPopUps();
+  EXPECT_FALSE(MergeData::IsActivityOpen());
+  EXPECT_TRUE(Dig().IsActivityOpen());
 }
 
 }  // namespace

@@ -34,11 +34,18 @@ void AddEventProgress(int amount) {
   MergeData::Instance().AddActivityMonetaryNum(amount);
 }
 
+// The running event, else one that a clock set back before its start holds: the rotation must not move on
+// while it stays open, or the next event would run beside it once the clock passes its start again.
 void CloseRunningEvent() {
-  if (ActivityPinataManager::Inst().IsActivityOpen()) return ActivityPinataManager::Inst().CloseActivity();
-  if (ActivityTreasureDigMananger::Inst().IsActivityOpen())
-    return ActivityTreasureDigMananger::Inst().CloseActivity();
-  if (MergeData::IsActivityOpen()) return MergeData::Instance().CloseActivity();
+  ActivityPinataManager& pinata = ActivityPinataManager::Inst();
+  ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
+  MergeData& merge = MergeData::Instance();
+  if (pinata.IsActivityOpen()) return pinata.CloseActivity();
+  if (dig.IsActivityOpen()) return dig.CloseActivity();
+  if (MergeData::IsActivityOpen()) return merge.CloseActivity();
+  if (pinata.IsMarkedOpen()) return pinata.CloseActivity();
+  if (dig.IsMarkedOpen()) return dig.CloseActivity();
+  if (merge.m_nIsOpen) return merge.CloseActivity();
   ActivityLoopManager::Inst().CloseOneActivity();
 }
 
