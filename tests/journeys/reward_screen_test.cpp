@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "drive/targets.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/sound_path.h"
 #include "home/rewards/reward_manager.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "support/analytics_log.h"
@@ -162,6 +164,35 @@ TEST_F(RewardScreen, TypeAndSourceDecideTheButtonsAndTheInterstitial) {
     WaitForGone("CommonRewardLayer");
   }
   EXPECT_THAT(LoggedEvents(), Contains("TreasureDig_GetReward").Times(1));
+}
+
+// Once, as it shows: a dig level done, or a prize's jingle, which a broken piñata has rung on its own screen.
+TEST_F(RewardScreen, EachPayoutSoundsItsMomentOnce) {
+  const struct {
+    const char* rewards;
+    ERewardSource source;
+    const char* sound;
+  } cases[] = {
+      {"1,5", ERewardSource::TreasureDig, sound::kTreasureDigLevelDone},
+      {"1,5", ERewardSource::Turntable, sound::kBonus},
+      {"1,5|2,1", ERewardSource::Merge, sound::kBonus},
+      {"1,5", ERewardSource::None, sound::kBonus},
+      {"5,8", ERewardSource::None, sound::kBonus},
+      {"1,5", ERewardSource::Pinata, nullptr},
+  };
+  StartAtHome();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    Audio::Inst().ForgetPlayed();
+    Offer(each.rewards, ERewardType::SingleGet, each.source);
+    const std::vector<std::string>& played = Audio::Inst().Played();
+    for (const char* moment : {sound::kTreasureDigLevelDone, sound::kBonus}) {
+      const bool expected = each.sound && std::string_view(each.sound) == moment;
+      EXPECT_EQ(std::ranges::count(played, moment), expected ? 1 : 0) << moment;
+    }
+    Tap(kGet);
+    WaitForGone("CommonRewardLayer");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "home/rewards/common_reward_layer.h"
 
+#include <algorithm>
+
 #include "engine/assets/template.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
@@ -25,16 +27,13 @@ bool FliesIn(ERewardSource source) {
   return source == ERewardSource::Turntable || source == ERewardSource::TreasureDig;
 }
 
-// The events' own moment of reward; the other givers sound their own moment on their own screens.
-const char* SoundOf(ERewardSource source) {
-  switch (source) {
-    case ERewardSource::TreasureDig: return sound::kTreasureDigLevelDone;
-    case ERewardSource::Turntable:
-    case ERewardSource::Merge: return sound::kBonus;
-    case ERewardSource::None:
-    case ERewardSource::Pinata: break;
-  }
-  return nullptr;
+// A reward's moment, once: a dig level done, else the jingle of a prize, which the broken piñata has just
+// rung on its own screen and piñata sticks ring as they show.
+const char* SoundOf(ERewardSource source, const RewardList& rewards) {
+  if (source == ERewardSource::TreasureDig) return sound::kTreasureDigLevelDone;
+  const bool has_sticks = std::ranges::any_of(
+      rewards, [](const RewardData& reward) { return reward.m_ePropId == EPropID::PinataStick; });
+  return source == ERewardSource::Pinata || has_sticks ? nullptr : sound::kBonus;
 }
 
 const char* VideoEventOf(ERewardSource source) {
@@ -77,7 +76,7 @@ void CommonRewardLayer::OnShow() {
   is_purchase_ = eRewardType == ERewardType::Buy;
   m_pGold->SetActive(false);
   m_pMagicStick->SetActive(false);
-  if (const char* fanfare = SoundOf(source_)) AudioManager::Instance().PlaySound(fanfare);
+  if (const char* fanfare = SoundOf(source_, pAllShowReward)) AudioManager::Instance().PlaySound(fanfare);
   RefreshRewardUI();
   ShowControls();
   if (FliesIn(source_) && !pAllShowReward.empty()) FlyInFirstReward();
