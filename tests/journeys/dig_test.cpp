@@ -184,8 +184,10 @@ TEST_F(TreasureDig, OutOfPickaxesAVideoGivesFiveUntilTheDaysVideosAreUsedAndAHan
   AbandonVideo("ActivityTreasureDigTipLayer/m_pAdBtn");
   EXPECT_EQ(Dig().GetPropNum(), 0);
   WatchVideo("ActivityTreasureDigTipLayer/m_pAdBtn");
+  Audio::Inst().ForgetPlayed();
   WaitForGone("ActivityTreasureDigTipLayer");
   Wait(1);
+  EXPECT_THAT(Audio::Inst().Played(), Contains(sound::kTreasureDigGet).Times(1));  // as they land
   EXPECT_EQ(Dig().GetPropNum(), 5);
   EXPECT_EQ(TextOf("m_pHammerNum"), "5");
   EXPECT_EQ(Dig().GetCanAdNum(), 4);
@@ -216,8 +218,11 @@ TEST_F(TreasureDig, TheGraceDayOffersTwoMoreDaysOnceByItself) {
   // The second prize given up is being crossed out.
   EXPECT_EQ(CommonUIRoot().GetInChildren<ActivityTreasureDigDelayTimeLayer>()->m_pMagicNo->Current(), "play");
   EXPECT_EQ(TextOf("m_pTreasureDigBtn/m_pStateLabel"), "Extend");
+  Audio::Inst().ForgetPlayed();
   Buy("ActivityTreasureDigDelayTimeLayer/m_pBuyBtn");
   WaitFor(kBoard);
+  EXPECT_THAT(Audio::Inst().Played(),
+              Contains(sound::kTreasureDigGet).Times(1));  // the clock lands on its button
   EXPECT_FALSE(IsShowing("ActivityTreasureDigDelayTimeLayer"));
   EXPECT_EQ(TextOf("m_pCdTime"), "1d 23h");
   EXPECT_EQ(Dig().GetPropNum(), 4);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/targets.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/pinata/activity_pinata_manager.h"
@@ -147,11 +148,13 @@ TEST_F(Home, ACounterCommitsItsPendingSticksAtOnceAndShowsThemOnLanding) {
   StartAtHome([] { Player().AddMagicChangeNum(2); });
   HomeBtnItem& counter = AddCounter(Screen(), "Sticks", "wand", {0, 0});
   counter.Init(DataConstant::kHomeBtnItemType_MagicStick);
+  Audio::Inst().ForgetPlayed();
   counter.ShowCollect({0, -2}, {});
   EXPECT_EQ(Player().GetMagicNum(), 5);
   EXPECT_EQ(TextOf("HomeLayer/Sticks"), "3");
   Wait(1);
   EXPECT_EQ(TextOf("HomeLayer/Sticks"), "5");
+  EXPECT_THAT(Audio::Inst().Played(), testing::ElementsAre("Sound/treasureDigGet"));
 }
 
 TEST_F(Home, ARefreshShowsTheEventsThatOpenedAndClosedWhileHomeWasOnScreen) {

@@ -107,8 +107,10 @@ TEST_F(MergeEventJourney, VideosGiveCurrencyUpToTheDaysLimitAndThenOnlyAHandDoes
   WatchVideo("CinderellaEarnMoreLayer/m_pBtn_Ad");
   WaitUntil([] { return Board().m_pFlyIcon->IsActive(); }, "the currency's flight");
   EXPECT_FALSE(Board().mBtnCreateItem->IsInteractable());  // greyed while it cannot answer
+  Audio::Inst().ForgetPlayed();
   Wait(1.5);
   EXPECT_TRUE(Board().mBtnCreateItem->IsInteractable());
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains("Sound/treasureDigGet").Times(1));  // as it lands
   EXPECT_EQ(TextOf("m_pText_Num"), "5");
   EXPECT_THAT(LoggedEvents(), testing::Contains(testing::StartsWith("Rv_EarnMore levelId=")).Times(1));
 
@@ -133,8 +135,10 @@ TEST_F(MergeEventJourney, ThePaidPackUnlocksTheFreeOneAndTheOfferMovesOn) {
   CancelPurchase("OneAndOneLayer/m_pBtn_Pay");
   EXPECT_EQ(Record().m_nActivityMonetaryNum, 7);
   EXPECT_THAT(Audio::Inst().Played(), testing::Contains("Sound/tipsShow"));
+  Audio::Inst().ForgetPlayed();
   Buy("OneAndOneLayer/m_pBtn_Pay");
   TakePack();
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains("Sound/bonus").Times(1));
 
   Restart();
   OpenGift();

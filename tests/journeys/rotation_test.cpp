@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "events/merge/merge_data.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "frame/events/event_manager.h"
@@ -118,12 +119,14 @@ TEST_F(RotationJourney, AnAnnouncementLeavesWithItsEventAndTheNextBeginsAtHome) 
   WinAndComeHome();
   DismissPopUpsUntil("ActivityNewMergeLayer");
   EXPECT_EQ(TextOf("ActivityNewMergeLayer/m_pActivityTime"), "13d 23h");
+  Audio::Inst().ForgetPlayed();
   NextEvent();
   EXPECT_FALSE(IsShowing("ActivityNewMergeLayer"));
   DismissPopUpsUntil("ActivityNewTreasureDiggingLayer");
   EXPECT_THAT(OpenLayers(), testing::ElementsAre("HomeLayer", "ActivityNewTreasureDiggingLayer"));
   EXPECT_FALSE(MergeData::IsActivityOpen());
   EXPECT_EQ(TextOf("ActivityNewTreasureDiggingLayer/m_pActivityTime"), "6d 23h");
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains("Sound/activityShow"));
 
   NextEvent();
   EXPECT_FALSE(IsShowing("ActivityNewTreasureDiggingLayer"));

@@ -94,8 +94,10 @@ TEST_F(PrizeWheel, AWonHandBringsTheAnnouncementAndThenTheWheel) {
   WinQuickly();
   EXPECT_FALSE(FindNodes("GameOverLayer/m_pTurntableGet").empty());
   Wait(4);
+  Audio::Inst().ForgetPlayed();
   Tap("GameOverLayer/m_pBtnClose");
   WaitFor("ActivityNewTurntableLayer");
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains(sound::kActivityShow).Times(1));
   Tap("ActivityNewTurntableLayer/m_pGreatBtn");
   WaitFor("ActivityTurntableLayer");
   EXPECT_TRUE(ShowsText("You've earned a spin!"));

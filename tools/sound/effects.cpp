@@ -177,6 +177,13 @@ void PinataBreak(Track& track, Dice& dice) {
   track.Play(0.12, Chime, "C6 G6 E6 C7 G6 E7", 0.06, 0.3);
 }
 
+// Curtain up on a new event: a breath of air, a harp run and a bell on top.
+void ActivityShow(Track& track, Dice& dice) {
+  track.Add(0, Whoosh(600, 2400, 0.3, dice), 0.35).Play(0.08, Harp, "C5 E5 G5 C6", 0.05, 0.8);
+  track.Play(0.3, Celesta, "G6", 0, 0.5);
+  AddSparkle(track, 0.32, 0.3, 0.18, dice);
+}
+
 // The level's last picture is in: a short call of the horns over a run that climbs to the top C.
 void TreasureDigLevelDone(Track& track, Dice& dice) {
   track.Play(0, Marimba, "C5 E5 G5 C6", 0.07);
@@ -222,6 +229,7 @@ constexpr Recipe kRecipes[] = {
     {sound::kBonusCoinUp, BonusCoinUp, kNote},
     {sound::kBonus, Bonus, kJingle},
     {sound::kChallengeCrown, ChallengeCrown, kJingle},
+    {sound::kActivityShow, ActivityShow, kNote},
     {sound::kIceBreaking, IceBreaking, kImpact},
     {sound::kTreasureDigGet, TreasureDigGet, kNote},
     {sound::kTreasureDigGetItem, TreasureDigGetItem, kJingle},

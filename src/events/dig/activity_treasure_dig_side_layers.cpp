@@ -12,6 +12,7 @@
 #include "frame/kit/kit.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
 #include "home/themes/theme_layer_manager.h"
 #include "services/ads/rewarded_video_button.h"
 #include "services/store/google_pay_manager.h"
@@ -139,6 +140,7 @@ void ActivityNewTreasureDiggingLayer::RegisterEvents() {
 }
 
 void ActivityNewTreasureDiggingLayer::OnShow() {
+  AudioManager::Instance().PlaySound(sound::kActivityShow);
   RunEventCountdown(
       *this, *m_pActivityTime, [] { return Dig().RefreshCDTime(); }, [] { return Dig().IsActivityOpen(); });
 }

@@ -20,6 +20,7 @@
 #include "frame/kit/kit.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
 #include "frame/text/game_text.h"
 
 using enum TreasureDigGuideStep;
@@ -257,6 +258,7 @@ void ActivityTreasureDiggingLayer::ShowFlyAction() {
                       [this, end] {
                         m_pFlyBurst->GetNode().SetWorldPosition(end);
                         m_pFlyBurst->Play("burst");
+                        AudioManager::Instance().PlaySound(sound::kTreasureDigGet);
                       })
                   .At(0.85f, [this] {
                     m_pFlyIcon->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "events/travel/activity_vayren_manager.h"
 #include "frame/layers/layer_management.h"
+#include "frame/sound/audio_manager.h"
 
 void ActivityNewVayrenLayer::RegisterEvents() {
   OnClick(m_pCloseBtn, &VHLayer::LayerDismiss);
@@ -11,6 +12,7 @@ void ActivityNewVayrenLayer::RegisterEvents() {
 }
 
 void ActivityNewVayrenLayer::OnShow() {
+  AudioManager::Instance().PlaySound(sound::kActivityShow);
   ActivityVayrenManager::Inst().SetFirstShowed();
   RefreshReward();
 }

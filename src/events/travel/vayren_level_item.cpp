@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/sound/audio_manager.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ void VayrenLevelItem::RefreshTravelPicture(int index) {
 }
 
 void VayrenLevelItem::PlayChangeToUnlockedStateAnim() {
+  AudioManager::Instance().PlaySound(sound::kCompleteLevel);
   SetUIState(ELockState::Unlocked);
   Show(m_pNormalUnlock, false);
   Show(m_pAnimSpine, true);

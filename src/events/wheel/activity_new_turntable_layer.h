@@ -9,5 +9,6 @@ class ActivityNewTurntableLayer : public VHLayer {
 
  private:
   void RegisterEvents() override;
+  void OnShow() override;
   void OnGreatBtnClick();
 };

@@ -9,6 +9,7 @@
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/kit/kit.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
 #include "home/counters/home_btn_item.h"
 #include "home/rewards/reward_manager.h"
 
@@ -71,6 +72,7 @@ void ActivityTurntableMainLayer::FlySticksToCounter() {
   m_pRewardIcon->GetNode().SetParent(*m_pMagicStick->GetNode().Parent());
   MoveTo(m_pRewardIcon, m_pMagicStick->m_pIcon->WorldPosition(), kFlightSeconds, Space::World)
       .OnComplete([this] {
+        AudioManager::Instance().PlaySound(sound::kTreasureDigGet);  // as any prize that lands in its slot
         m_pFlyMagicEff->SetActive(true);
         m_pMagicStick->RefreshUi();
       });

@@ -33,6 +33,7 @@ constexpr char kBonus[] = "Sound/bonus";
 constexpr char kChallengeCrown[] = "Sound/Challenge_crown";
 
 // Events
+constexpr char kActivityShow[] = "Sound/activityShow";  // an event's announcement
 constexpr char kIceBreaking[] = "Sound/iceBreaking";
 constexpr char kTreasureDigGet[] = "Sound/treasureDigGet";
 constexpr char kTreasureDigGetItem[] = "Sound/treasureDigGetItem";

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "events/merge/merge_data.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
 #include "frame/tools/ui_tool.h"
 #include "home/counters/layouts.h"
 
@@ -90,7 +91,11 @@ float HomeBtnItem::ShowCollect(Vec2 world_start, Vec2 world_end) {
                        .Append(ScaleTo(icon, 1, 0.5f))
                        .Join(JumpTo(icon, world_end, /*height=*/2, 0.5f, Space::World).Ease(Ease::InSine))
                        .Append(FadeTo(icon, 0, 0.1f))
-                       .At(0.5f, [this] { m_pAnimationCollect_Boom->Play("animation").SetActive(true); })
+                       .At(0.5f,
+                           [this] {
+                             m_pAnimationCollect_Boom->Play("animation").SetActive(true);
+                             AudioManager::Instance().PlaySound(sound::kTreasureDigGet);  // lands in its slot
+                           })
                        .At(0.7f, [this] { InitItem(); })
                        .Insert(0.65f, ScaleTo(*this, 0.85f, 0.05f))
                        .Insert(0.7f, ScaleTo(*this, 1.15f, 0.05f))

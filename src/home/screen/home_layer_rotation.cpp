@@ -9,6 +9,7 @@
 #include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/layers/layer_management.h"
+#include "frame/sound/audio_manager.h"
 #include "home/screen/home_layer.h"
 
 namespace {
@@ -139,6 +140,7 @@ void HomeLayer::OnTreasureDidDelayPaySuccess(Node& clock) {
       .Then([this, &clock] {
         clock.Destroy();
         m_pTreasureDigIcon->ShowAddEffect();
+        AudioManager::Instance().PlaySound(sound::kTreasureDigGet);
         LayerManagement::Instance().DismissLayer(ELayerName::ActivityTreasureDigDelayTimeLayer);
       })
       .Wait(1)

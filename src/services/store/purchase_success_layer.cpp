@@ -7,6 +7,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
 #include "frame/player/user_data.h"
+#include "frame/sound/audio_manager.h"
 #include "home/counters/home_btn_item.h"
 
 bool PurchaseSuccessLayer::Init(int goldNum, int removeAd, int activityNum, int textIndex) {
@@ -25,6 +26,7 @@ bool PurchaseSuccessLayer::Init(int goldNum, int removeAd, int activityNum, int 
   m_pBtn_Gold->Init(DataConstant::kHomeBtnItemType_Gold);
   m_pText_RewardNum->SetNumber(goldNum);
   kit::SetKey(*m_pText_Reward, textIndex);
+  AudioManager::Instance().PlaySound(sound::kBonus);
   return true;
 }
 

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "drive/table.h"
+#include "engine/audio/audio.h"
 #include "engine/motion/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -92,6 +95,7 @@ TEST_F(TravelJourney, TheSixthWinAnnouncesASeriesThatLeadsToItsFirstLevel) {
   LeaveGameOver();
   PassOnTo(kAnnouncement);
   EXPECT_EQ(AnnouncedReward(), "bg_Christmas");
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains("Sound/activityShow").Times(1));
 
   Tap(kAnnouncement + "/m_pStartLevelBtn");
   WaitFor(kMap);
@@ -115,10 +119,12 @@ TEST_F(TravelJourney, ARewardLevelPaysOnTheMapAndThenOpensTheNext) {
   WaitFor("CommonRewardLayer");
   EXPECT_EQ(Series().GetLockStateByIndex(5), ELockState::Locked);
   const int gold = Player().GetGoldNum();
+  Audio::Inst().ForgetPlayed();
   CollectReward();
   EXPECT_EQ(Player().GetGoldNum(), gold + 100);
 
   Wait(2.5);
+  EXPECT_THAT(Audio::Inst().Played(), testing::Contains("Sound/completelevel").Times(1));
   EXPECT_TRUE(Map().pAllVayrenLevelItems.at(4)->m_pNormalUnlock->IsVisible());
   EXPECT_EQ(Map().pAllVayrenLevelItems.at(4)->m_pAllLineSlider[4]->FillAmount(), 1);
   EXPECT_FALSE(Map().pAllVayrenLevelItems.at(5)->m_pNormalLock->IsVisible());

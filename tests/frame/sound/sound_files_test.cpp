@@ -54,7 +54,7 @@ TEST(SoundFilesTest, EverySoundIsAudibleLeavesHeadroomAndDoesNotClick) {
     EXPECT_NEAR(samples.front(), samples.back(), 0.002);
     ++count;
   }
-  EXPECT_EQ(count, 26 + sound::kSuitScoreSteps);
+  EXPECT_EQ(count, 27 + sound::kSuitScoreSteps);
 }
 
 TEST(SoundFilesTest, TheCollectNotesClimbAMajorScale) {

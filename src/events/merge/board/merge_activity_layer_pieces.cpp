@@ -110,6 +110,7 @@ void MergeActivityLayer::ShowFlyAction() {
                   .Then([this] {
                     UpdatePlayTextNum();
                     m_pFlyAnimation_Boom->Play("animation");
+                    AudioManager::Instance().PlaySound(sound::kTreasureDigGet);
                     mBtnCreateItem->SetInteractable(true);
                   })
                   .Append(ScaleTo(m_pFlyIcon, 0.2f, 0.2f))

@@ -3,12 +3,14 @@
 #include "events/merge/merge_data.h"
 #include "events/rotation/event_announcement.h"
 #include "frame/layers/layer_management.h"
+#include "frame/sound/audio_manager.h"
 
 void ActivityNewMergeLayer::RegisterEvents() {
   OnClick(m_pStartBtn, &ActivityNewMergeLayer::OnClickStartBtn);
 }
 
 void ActivityNewMergeLayer::OnShow() {
+  AudioManager::Instance().PlaySound(sound::kActivityShow);
   RunEventCountdown(
       *this, *m_pActivityTime, [] { return MergeData::Instance().GetCDTimeStr(); },
       MergeData::IsActivityOpen);
