@@ -12,8 +12,8 @@ std::atomic<bool> arrived = false;
 void CatchQuitSignals() {
   struct sigaction action {};
   action.sa_handler = [](int) { arrived = true; };
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // A closed terminal or session hangs up: the game is being closed just the same.
+  for (const int quit : {SIGINT, SIGTERM, SIGHUP}) sigaction(quit, &action, nullptr);
   // Nor may a reader of the output that goes away cost the player's progress.
   std::signal(SIGPIPE, SIG_IGN);
 }
