@@ -86,6 +86,21 @@ class WindowTest(ProgramCase):
         self.game.send_signal(signal.SIGINT)
         self.assert_closes_cleanly(self.game)
 
+    def test_a_phone_sized_window_draws_in_software_and_a_signal_saves_it(self):
+        # SDL's software rasteriser, in a window of X and in one of memory alone, at a phone's size and more.
+        for size, driver, renderer, quit in [("1080x1920", "x11", "software", signal.SIGTERM),
+                                             ("1440x2560", "dummy", "software", signal.SIGHUP)]:
+            with self.subTest(size=size, driver=driver, signal=quit):
+                self.env.update(SDL_VIDEODRIVER=driver, SDL_RENDER_DRIVER=renderer)
+                self.game = self.start(GAME, "--size", size)
+                self.wait_for(lambda: "System language" in self.log(), "the player's records")
+                save = self.data / "saves" / "SolitaireData.json"
+                save.unlink(missing_ok=True)
+                self.game.send_signal(quit)
+                self.assert_closes_cleanly(self.game)
+                self.assertTrue(save.exists())
+                self.data.joinpath("solitaire.log").unlink()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <span>
 
+#include "engine/platform/log.h"
 #include "engine/platform/startup_error.h"
 #include "engine/render/changed_area.h"
+#include "engine/render/software_triangles.h"
 #include "engine/render/sub_buffer_copy.h"
 #include "engine/render/texture.h"
 
@@ -75,6 +77,9 @@ Presenter::Presenter(SDL_Window* window, Vec2 canvas_size, Frames frames)
   if (!renderer) throw StartupError(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_.reset(renderer, SDL_DestroyRenderer);
   is_gpu_ = SDL_SetRenderDrawBlendMode(renderer, ModeOf(Blend::Normal, true)) == 0;
+  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) == 0) {
+    largest_ = {info.max_texture_width, info.max_texture_height};
+  }
   pages_ = std::make_shared<TexturePages>(renderer_);
   if (frames != Frames::kWhole) copier_ = SubBufferCopy::For(window, renderer);
   draws_changes_ = copier_ || frames == Frames::kChanges;
@@ -152,18 +157,22 @@ std::vector<SDL_Rect> Presenter::PartsToDraw() const {
 }
 
 void Presenter::DrawWhole() {
-  SDL_RenderSetClipRect(Renderer(), nullptr);
-  SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(Renderer());
+  if (SDL_RenderSetClipRect(Renderer(), nullptr) != 0 ||
+      SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE) != 0 ||
+      SDL_RenderClear(Renderer()) != 0) {
+    ReportFailure("clear");
+  }
   for (const DrawList::Batch& batch : shown_.Batches()) Queue(batch, nullptr);
   Flush();
 }
 
 void Presenter::DrawPart(const SDL_Rect& part) {
-  SDL_RenderSetClipRect(Renderer(), &part);
-  SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(Renderer(), &part);
+  if (SDL_RenderSetClipRect(Renderer(), &part) != 0 ||
+      SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE) != 0 ||
+      SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE) != 0 ||
+      SDL_RenderFillRect(Renderer(), &part) != 0) {
+    ReportFailure("clear");
+  }
   for (const DrawList::Batch& batch : shown_.Batches()) Queue(batch, &part);
   Flush();
 }
@@ -188,25 +197,30 @@ void Presenter::Queue(const DrawList::Batch& batch, const SDL_Rect* part) {
     Flush();
     run_ = run;
   }
+  std::vector<SDL_Vertex>& into = is_gpu_ ? vertices_ : unsplit_;
   for (const Vertex& vertex : vertices) {
     Vec2 at = shown_.ToPixels(vertex.position) + letterbox_.corner;
     if (!is_gpu_) at = {std::round(at.x), std::round(at.y)};
     const Vec2 uv = place.Map(vertex.uv);
-    vertices_.push_back({{at.x, at.y}, ToSdl(vertex.color, is_gpu_), {uv.x, uv.y}});
+    into.push_back({{at.x, at.y}, ToSdl(vertex.color, is_gpu_), {uv.x, uv.y}});
   }
+  if (is_gpu_) return;
+  int width = 0, height = 0;
+  if (place.texture) SDL_QueryTexture(place.texture, nullptr, nullptr, &width, &height);
+  software_triangles::Append(unsplit_, std::max(width, height), vertices_);
+  unsplit_.clear();
 }
 
 void Presenter::Flush() {
   if (vertices_.empty()) return;
-  SDL_RenderSetClipRect(Renderer(), &run_.clip);
   const auto mode = static_cast<SDL_BlendMode>(run_.blend_mode);
-  if (run_.texture) {
-    SDL_SetTextureBlendMode(run_.texture, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(Renderer(), mode);
+  const int blends = run_.texture ? SDL_SetTextureBlendMode(run_.texture, mode)
+                                  : SDL_SetRenderDrawBlendMode(Renderer(), mode);
+  if (blends != 0 || SDL_RenderSetClipRect(Renderer(), &run_.clip) != 0 ||
+      SDL_RenderGeometry(Renderer(), run_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                         nullptr, 0) != 0) {
+    ReportFailure("draw");
   }
-  SDL_RenderGeometry(Renderer(), run_.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                     0);
   vertices_.clear();
 }
 
@@ -220,21 +234,40 @@ TexturePlace Presenter::Upload(Texture& texture, TextureVariant variant) {
   }
 
   Bitmap picture = texture.Produce(variant);
+  // What the renderer cannot hold is drawn from a smaller copy, as a picture shown far below its size is.
+  if (!Fits(picture)) {
+    if (variant.level + 1 < TextureVariant::kLevels)
+      return Upload(texture, {variant.level + 1, variant.greyed});
+    ReportFailure(fmt::format("hold a picture of {}x{}", picture.width, picture.height));
+    return {};
+  }
   if (!is_gpu_) picture.Unpremultiply();
   if ((slot = TexturePages::Add(pages_, picture))) return pages_->PlaceOf(*slot);
 
-  SDL_Texture* uploaded = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                            picture.width, picture.height);
-  if (uploaded) {
-    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(uploaded, nullptr, picture.pixels.data(),
-                      picture.width * static_cast<int>(sizeof(Pixel)));
-  }
   auto upload = std::make_unique<SdlUpload>();
-  upload->texture = uploaded;
+  upload->texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      picture.width, picture.height);
   upload->is_opaque = picture.IsOpaque();
   upload->renderer = renderer_;
-  const TexturePlace place{.texture = uploaded, .is_opaque = upload->is_opaque};
+  if (!upload->texture || SDL_UpdateTexture(upload->texture, nullptr, picture.pixels.data(),
+                                            picture.width * static_cast<int>(sizeof(Pixel))) != 0) {
+    ReportFailure(fmt::format("upload a picture of {}x{}", picture.width, picture.height));
+    if (upload->texture) SDL_DestroyTexture(std::exchange(upload->texture, nullptr));
+  } else {
+    SDL_SetTextureScaleMode(upload->texture, SDL_ScaleModeLinear);  // only smoother, where it is supported
+  }
+  const TexturePlace place{.texture = upload->texture, .is_opaque = upload->is_opaque};
   slot = std::move(upload);
   return place;
+}
+
+bool Presenter::Fits(const Bitmap& picture) const {
+  return (largest_.x == 0 || picture.width <= largest_.x) &&
+         (largest_.y == 0 || picture.height <= largest_.y);
+}
+
+void Presenter::ReportFailure(const std::string& what) {
+  std::string message = fmt::format("Cannot {} in the window: {}", what, SDL_GetError());
+  if (message != last_failure_) Log::Error("{}", message);
+  last_failure_ = std::move(message);
 }

@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -61,12 +62,17 @@ class Presenter {
   void Queue(const DrawList::Batch& batch, const SDL_Rect* part);
   void Flush();
   TexturePlace Upload(Texture& texture, TextureVariant variant);
+  bool Fits(const Bitmap& picture) const;
+  // Logs what failed, once until something else fails.
+  void ReportFailure(const std::string& what);
 
   SDL_Window* window_;
   Vec2 canvas_size_;
   std::shared_ptr<SDL_Renderer> renderer_;
   // SDL's software renderer blends only straight alpha, and leaves gaps between quads off the pixel grid.
   bool is_gpu_ = false;
+  SDL_Point largest_{};  // the largest texture the renderer holds; 0 for no limit
+  std::string last_failure_;
   bool draws_changes_ = false;
   std::unique_ptr<SubBufferCopy> copier_;
   Letterbox letterbox_;
@@ -79,4 +85,5 @@ class Presenter {
   DrawList shown_;
   Run run_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_Vertex> unsplit_;  // a batch on its way to vertices_, on the software rasteriser
 };

@@ -56,8 +56,11 @@ std::unique_ptr<Texture::Upload> TexturePages::Add(const std::shared_ptr<Texture
   if (!room.page) return nullptr;
 
   const SDL_Rect area{room.span.from, room.page->shelves[room.shelf].top, framed.width, framed.height};
-  SDL_UpdateTexture(room.page->texture, &area, framed.pixels.data(),
-                    framed.width * static_cast<int>(sizeof(Pixel)));
+  if (SDL_UpdateTexture(room.page->texture, &area, framed.pixels.data(),
+                        framed.width * static_cast<int>(sizeof(Pixel))) != 0) {
+    pages->Release(room);
+    return nullptr;
+  }
   const Vec2 corner(static_cast<float>(area.x + kBorder), static_cast<float>(area.y + kBorder));
   const Vec2 size(static_cast<float>(picture.width), static_cast<float>(picture.height));
   const TexturePlace place{room.page->texture, Rect{corner / kPageSide, (corner + size) / kPageSide},
@@ -112,7 +115,7 @@ TexturePages::Page* TexturePages::NewPage() {
                                                       SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide)
                                   : nullptr;
   if (!texture) return nullptr;
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // only smoother, where it is supported
   pages_.push_back(std::make_unique<Page>(Page{.texture = texture}));
   return pages_.back().get();
 }
