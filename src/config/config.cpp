@@ -56,8 +56,9 @@ void Collect(const JsonValue& section, const JsonValue& defaults, const std::str
 }  // namespace
 
 Config::Values Config::ReadFile(const std::string& path) try {
-  const std::optional<std::string> text = files::Read(path);
-  if (!text) throw StartupError("cannot be read");
+  constexpr std::size_t kLargestFile = 1 << 20;  // far more than every setting
+  const std::optional<std::string> text = files::Read(path, kLargestFile);
+  if (!text) throw StartupError("cannot be read, or is no file of settings");
   const JsonValue given = JsonValue::Parse(*text);
   if (given.kind != Kind::Object) throw StartupError("not a well-formed JSON object");
   Values values;

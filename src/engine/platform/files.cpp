@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/platform/file_descriptor.h"
+#include "engine/platform/log.h"
 
 namespace fs = std::filesystem;
 
@@ -32,18 +34,40 @@ bool WriteToDisk(const std::string& path, std::string_view contents) {
 
 namespace files {
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Exists(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
 
-std::optional<std::string> Read(const std::string& path) {
-  const FileDescriptor file(path, O_RDONLY);
-  if (!file) return std::nullopt;
+std::optional<std::string> Read(const std::string& path, std::size_t largest) {
+  // Without O_NONBLOCK a pipe would hold the opening until somebody writes into it.
+  const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status {};
+  if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   std::string contents;
   char buffer[1 << 14];
   while (const ssize_t count = read(file.Get(), buffer, sizeof buffer)) {
     if (count < 0 && errno != EINTR) return std::nullopt;
     if (count > 0) contents.append(buffer, count);
+    if (contents.size() > largest) return std::nullopt;
   }
   return contents;
+}
+
+std::string AsideName(const std::string& path) {
+  std::string aside = path + ".unreadable";
+  for (int copy = 2; Exists(aside); ++copy) aside = path + ".unreadable" + std::to_string(copy);
+  return aside;
+}
+
+std::string MoveAside(const std::string& path) {
+  const std::string aside = AsideName(path);
+  if (Rename(path, aside)) {
+    Log::Error("Cannot read {}; moved it to {}", path, aside);
+    return aside;
+  }
+  Log::Error("Cannot read {}, nor move it aside", path);
+  return "";
 }
 
 bool Write(const std::string& path, std::string_view contents) {

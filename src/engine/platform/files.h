@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,15 @@
 // File access that never throws. Contents are bytes.
 namespace files {
 
-bool Exists(const std::string& path);
-std::optional<std::string> Read(const std::string& path);
+bool Exists(const std::string& path);  // also a link that leads nowhere
+// Nothing unless it is a regular file of at most `largest` bytes; never waits for a pipe or device.
+std::optional<std::string> Read(const std::string& path,
+                                std::size_t largest = std::numeric_limits<std::size_t>::max());
+// Where a file that cannot be used is kept: `path`.unreadable, or .unreadable2 beside that, and so on.
+std::string AsideName(const std::string& path);
+// Renames an unreadable file out of the way, beside any moved before, and logs where it went: the path, or
+// nothing when it could not be moved.
+std::string MoveAside(const std::string& path);
 // All or nothing, even across a power cut: the old contents stay until the new ones are on the disk.
 bool Write(const std::string& path, std::string_view contents);
 bool Append(const std::string& path, std::string_view contents);

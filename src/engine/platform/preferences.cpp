@@ -9,8 +9,14 @@
 using Json = nlohmann::json;
 
 Preferences::Preferences() : path_(DataFolder::Inst().PathOf("preferences.json")) {
-  const std::optional<std::string> text = files::Read(path_);
-  if (!text) return;
+  // Far more than the few settings ever kept here.
+  constexpr std::size_t kLargestFile = 1 << 20;
+  if (!files::Exists(path_)) return;
+  const std::optional<std::string> text = files::Read(path_, kLargestFile);
+  if (!text) {
+    files::MoveAside(path_);
+    return;
+  }
   const Json stored = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object()) {
     Log::Error("The preferences in {} are damaged", path_);

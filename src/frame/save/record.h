@@ -173,8 +173,17 @@ std::string ToJson(const T& record) {
   return record::Write(record).Dump();
 }
 
-// Overwrites the fields that `json` holds. False when it is no such record, or one beyond repair.
+// Overwrites the fields that `json` holds. False when it is no such record, or one beyond repair, or when it
+// lacks a field that a `whole` record has.
 template <record::Record T>
-bool FromJson(std::string_view json, T& record) {
-  return record::Read(JsonValue::Parse(json), record);
+bool FromJson(std::string_view json, T& record, bool whole = false) {
+  const JsonValue parsed = JsonValue::Parse(json);
+  if (whole) {
+    bool has_all = parsed.kind == JsonValue::Kind::Object;
+    record.VisitFields([&](std::string_view names, const auto&... fields) {
+      has_all = has_all && (... && (static_cast<void>(fields), parsed.Find(record::TakeName(names))));
+    });
+    if (!has_all) return false;
+  }
+  return record::Read(parsed, record);
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "frame/player/user_data.h"
 #include "frame/save/encryption_tool.h"
+#include "frame/save/record_kinds.h"
 
 namespace {
 
@@ -30,15 +31,13 @@ std::string JournalOf(const std::map<VHSaveDataType, std::string>& set) {
   return journal;
 }
 
-// Keeps a file that somebody may still be able to rescue, beside any kept before.
-void MoveAside(const std::string& path) {
-  std::string aside = path + ".unreadable";
-  for (int copy = 2; files::Exists(aside); ++copy) aside = fmt::format("{}.unreadable{}", path, copy);
-  if (files::Rename(path, aside)) {
-    Log::Error("Cannot read {}; moved it to {}", path, aside);
-  } else {
-    Log::Error("Cannot read {}, nor move it aside", path);
-  }
+// Larger than any record, or a journal of all of them, can grow.
+constexpr std::size_t kLargestFile = std::size_t{16} << 20;
+
+// A copy for whoever may still rescue what the game could not use.
+void KeepAside(const std::string& path, std::string_view contents) {
+  const std::string aside = files::AsideName(path);
+  if (files::Write(aside, contents)) Log::Error("Kept a copy of {} as {}", path, aside);
 }
 
 }  // namespace
@@ -58,10 +57,10 @@ bool VHSaveData::Load(VHSaveDataType type, const std::function<bool(std::string_
   }
   const std::string path = PathOf(type);
   if (!files::Exists(path)) return false;
-  const std::optional<std::string> contents = files::Read(path);
+  const std::optional<std::string> contents = files::Read(path, kLargestFile);
   if (contents && contents->empty()) return false;
   if (contents && read(EncryptionTool::DecryptString(*contents, key))) return true;
-  MoveAside(path);
+  files::MoveAside(path);
   return false;
 }
 
@@ -120,16 +119,29 @@ std::map<VHSaveDataType, std::string> VHSaveData::WriteAll(const std::map<VHSave
   return failed;
 }
 
+// A line is taken only as a whole record of its kind; otherwise its file stays, and the journal is kept
+// aside.
 void VHSaveData::FinishInterruptedSet() {
-  if (!unfinished_.empty()) return;
-  const std::optional<std::string> journal = files::Read(JournalPath());
-  if (!journal) return;
+  if (!unfinished_.empty() || !files::Exists(JournalPath())) return;
+  const std::optional<std::string> journal = files::Read(JournalPath(), kLargestFile);
+  if (!journal) {
+    files::MoveAside(JournalPath());
+    return;
+  }
   const std::vector<std::string_view> lines = Split(*journal, '\n');
   std::map<VHSaveDataType, std::string> set;
+  bool refused = false;
   for (int line = 0; line < std::min(std::ssize(lines), std::ssize(kFileNames)); ++line) {
-    const bool is_sound = !lines[line].empty() && !EncryptionTool::DecryptString(lines[line], key).empty();
-    if (is_sound) set.emplace(VHSaveDataType{line}, lines[line]);
+    if (lines[line].empty()) continue;
+    const VHSaveDataType type{line};
+    if (IsWholeRecord(type, EncryptionTool::DecryptString(lines[line], key))) {
+      set.emplace(type, lines[line]);
+    } else {
+      Log::Error("The journal holds no whole record for {}; kept that file", PathOf(type));
+      refused = true;
+    }
   }
+  if (refused) KeepAside(JournalPath(), *journal);
   unfinished_ = WriteAll(set);
   if (unfinished_.empty()) files::Delete(JournalPath());
 }

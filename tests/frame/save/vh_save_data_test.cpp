@@ -175,6 +175,27 @@ TEST_F(SaveTest, ASetThatTheDiskCutsShortIsWholeAtTheNextStartAndFinishedOnceThe
   EXPECT_FALSE(files::Exists(folder.PathOf("saves/journal")));
 }
 
+// A journal deciphers with the game's key, yet its line for the main record is no such record.
+TEST_F(SaveTest, AJournalLineThatIsNoWholeRecordLeavesTheFileAndIsKeptAside) {
+  Player().AddGold(300);
+  Player().SaveData();
+  const std::string main_file = FileOf(SolitaireData);
+  const std::string journal = folder.PathOf("saves/journal");
+  for (const std::string& json :
+       std::vector<std::string>{"{}", "{\"m_nGoldNum\": 5", "[1, 2]", ToJson(*Themes().pThemeData)}) {
+    SCOPED_TRACE(json);
+    ASSERT_TRUE(files::Write(journal, EncryptionTool::EncryptString(json, Store().key) + "\n\n"));
+    Reload();
+    EXPECT_EQ(Player().GetGoldNum(), 300);
+    EXPECT_EQ(FileOf(SolitaireData), main_file);
+    EXPECT_FALSE(files::Exists(journal));
+    EXPECT_EQ(files::Read(journal + ".unreadable"),
+              EncryptionTool::EncryptString(json, Store().key) + "\n\n");
+    EXPECT_TRUE(log.Contains("The journal holds no whole record for"));
+    files::Delete(journal + ".unreadable");
+  }
+}
+
 TEST_F(SaveTest, ARecordSavedInAStepWaitsForTheRestOfThatStep) {
   MainLoop::Inst().Post(Store(), [] {
     Themes().SaveData();
