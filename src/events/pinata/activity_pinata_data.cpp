@@ -37,5 +37,7 @@ void ActivityPinataData::AddPinataStick(int num) {
 bool ActivityPinataData::Repair() {
   AddPinataStick(0);
   m_nBeatNum = std::clamp(m_nBeatNum, 0, ActivityPinataManager::kPinataCount);
+  m_nCurTargetIndex = std::clamp(m_nCurTargetIndex, 0, ActivityPinataManager::kPinataCount);
+  RepairCounters(m_nNeedCardLevel);
   return true;
 }

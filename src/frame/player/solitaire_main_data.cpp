@@ -24,7 +24,8 @@ SolitaireMainData::SolitaireMainData()
 bool SolitaireMainData::Repair() {
   RepairCounters(m_nPlayNum_1Card, m_nPlayNum_3Card, m_nPlayNum_Challeng, m_nStarsNum, m_nCurStarsNum,
                  m_nStarsChangeNum, m_nGoldNum, m_nGoldChangeNum, m_nMagicNum, m_nMagicChangeNum,
-                 m_nWinCard1Num, m_nWinCard3Num, m_nWinCh1Num, m_nWinNumToday, m_dEveryDayBestScore);
+                 m_nWinCard1Num, m_nWinCard3Num, m_nWinCh1Num, m_nWinNumToday, m_dEveryDayBestScore,
+                 m_nLastShowEvaluateLevel);
   RepairLevel(m_pUseLevelId_1Card, kLastDrawOneLevel);
   RepairLevel(m_pUseLevelId_3Card, kLastDrawThreeLevel);
   RepairRange(m_eHelpStatusType, kHelpStatusType_None, kHelpStatusType_Cooming, kHelpStatusType_New);

@@ -7,7 +7,7 @@
 
 bool StatisticsData::Repair() {
   RepairCounters(m_nAllGames, m_nWinGames, m_dAllScore, m_dAllTime, m_nAllMove, m_dHighTimes, m_dMinTimes,
-                 m_dMidTimes, m_dMidScore, m_dMidMoves);
+                 m_dMidTimes, m_nHighScore, m_nMinScore, m_dMidScore, m_nHighMoves, m_nMinMoves, m_dMidMoves);
   return true;
 }
 

@@ -213,4 +213,6 @@ struct SolitaireCardData {
   std::shared_ptr<GameData> m_GameData_Nor_3;
 
   RECORD_FIELDS(m_GameData_Nor_1, m_GameData_Nor_3)
+  // Drops a hand of a level that its mode never deals.
+  bool Repair();
 };

@@ -1,13 +1,28 @@
 #include <algorithm>
 #include <bitset>
 
+#include "frame/player/solitaire_main_data.h"
 #include "frame/save/counters.h"
+#include "game/deals/deal_tables.h"
 #include "game/rules/game_data.h"
 #include "game/rules/scoring.h"
 
 namespace {
 
 constexpr double kLongestPlayTime = 1e9;  // seconds; the clock is shown from an int
+constexpr int kDrawThreeIdBase = 10000;
+
+// Draw one deals its levels, or their counterparts in a country's set; draw three its own. A hand's own
+// default, 0, names no level.
+bool IsDealt(int level_id, bool is_draw_three) {
+  if (level_id == 0) return true;
+  if (is_draw_three) {
+    return level_id > kDrawThreeIdBase &&
+           level_id - kDrawThreeIdBase <= SolitaireMainData::kLastDrawThreeLevel;
+  }
+  return (level_id >= 1 && level_id <= SolitaireMainData::kLastDrawOneLevel) ||
+         (level_id > 0 && !Draw1Cfg::GetLevelCfgOfId(level_id).empty());
+}
 
 bool IsRealCard(const CardData* card) {
   using namespace DataConstant;
@@ -91,5 +106,11 @@ bool GameData::Repair() {
   m_dTimeNum = std::clamp(m_dTimeNum, 0.0, kLongestPlayTime);
   m_nAutoWinFps = std::clamp(m_nAutoWinFps, kEarliestChainFrame, kFirstChainFrame);
   m_nPlayCollectEffectsNum = std::clamp(m_nPlayCollectEffectsNum, 1, kCollectSounds);
+  return true;
+}
+
+bool SolitaireCardData::Repair() {
+  if (m_GameData_Nor_1 && !IsDealt(m_GameData_Nor_1->m_nLevelId, false)) m_GameData_Nor_1.reset();
+  if (m_GameData_Nor_3 && !IsDealt(m_GameData_Nor_3->m_nLevelId, true)) m_GameData_Nor_3.reset();
   return true;
 }

@@ -11,7 +11,10 @@ RewardList ParseRewards(std::string_view text) {
     const std::vector<std::string_view> parts = Split(token, ',');
     const std::optional<int> kind = ParseInt(parts.front());
     const std::optional<int> amount = ParseInt(parts.back());
-    if (parts.size() != 2 || !kind || !amount) {
+    // A reward only ever grants, and saved ones may come from anybody's hands.
+    const bool is_known =
+        kind && *kind >= static_cast<int>(EPropID::None) && *kind <= static_cast<int>(kLastProp);
+    if (parts.size() != 2 || !is_known || !amount || *amount < 0) {
       Log::Error(R"(Malformed reward "{}" in "{}")", token, text);
     } else if (EPropID{*kind} != EPropID::None) {
       rewards.push_back({EPropID{*kind}, *amount});

@@ -12,6 +12,7 @@ enum class EPropID {
   RemoveAD = 4,
   PinataStick = 5,
 };
+inline constexpr EPropID kLastProp = EPropID::PinataStick;
 
 // What the reward screen offers.
 enum class ERewardType {

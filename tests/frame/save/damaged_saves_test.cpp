@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/save/save_fixture.h"
+#include "home/rewards/reward_manager.h"
 
 namespace {
 
@@ -91,6 +92,29 @@ TEST_F(DamagedSaveTest, ABadValueCostsNothingButItself) {
   EXPECT_EQ(Themes().GetThemeCardBg(), EThemeCardBG::ThemeCardBG_2);
   EXPECT_THAT(Themes().pThemeData->m_pGameBgUnlocked, testing::ElementsAre(4, 5));
   EXPECT_FALSE(Themes().GetGameBgBtnCanShowRedAll());
+}
+
+// Values of the right kind, enciphered with the game's key, that no play could have led to.
+TEST_F(DamagedSaveTest, AValueOutOfItsRangeCostsNothingButItself) {
+  KeepNewHand(3).m_nLevelId = 2147483647;
+  Player().SetDrawType(EDrawType::Draw3Cfg);
+  KeepNewHand(3).m_nLevelId = 7;  // a draw-one level
+  Player().AddGold(500);
+  Main().m_pOwedRewards = "1,-400|2,3";
+  StatisticsData& statistics = Main().m_pStatisticsData_Nor_1;
+  statistics.m_nMinMoves = statistics.m_nHighMoves = statistics.m_nMinScore = -5;
+  statistics.m_nHighScore = -1;
+  Player().SaveData();
+  Reload();
+
+  EXPECT_FALSE(Player().m_pSolitaireCardData->m_GameData_Nor_1);
+  EXPECT_FALSE(Player().m_pSolitaireCardData->m_GameData_Nor_3);
+  const StatisticsData& read = Main().m_pStatisticsData_Nor_1;
+  EXPECT_THAT((std::vector{read.m_nMinMoves, read.m_nHighMoves, read.m_nMinScore, read.m_nHighScore}),
+              testing::Each(0));
+  RewardManager::Inst().GrantOwedRewards();
+  EXPECT_EQ(Player().GetGoldNum(), 500);
+  EXPECT_EQ(Player().GetMagicNum(), 6);
 }
 
 TEST_F(DamagedSaveTest, ThePlayerCanGoOnWinningWithAnyValueInTheMainRecord) {

@@ -20,6 +20,9 @@ TEST(RewardTextTest, KeepsTheOrderAndDropsEmptyAndMalformedTokens) {
   EXPECT_TRUE(log.Errors().empty());
   EXPECT_EQ(ParseRewards("1|1,2,3|1,x||1,99999999999|2,4"), (RewardList{{MagicStick, 4}}));
   EXPECT_EQ(log.Errors().size(), 5);
+  // Nothing takes away, and nothing is granted that the game does not know.
+  EXPECT_EQ(ParseRewards("1,-400|6,5|-1,3|2,4"), (RewardList{{MagicStick, 4}}));
+  EXPECT_EQ(log.Errors().size(), 8);
 }
 
 TEST_F(RewardTest, CollectingGrantsOnceAndDoublesOnlyAmounts) {
