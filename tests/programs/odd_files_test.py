@@ -1,5 +1,6 @@
 """Files the game reads that are no files: they never end, or wait for a writer."""
 
+import json
 import os
 import time
 import unittest
@@ -41,6 +42,23 @@ class OddFilesTest(ProgramCase):
                 config = self.folder / f"config-{kind}.json"
                 put_in_place(config, kind)
                 self.assert_refused((DRIVER, "--config", config), "cannot be read")
+
+    def test_a_save_folder_that_cannot_be_written_is_told_once(self):
+        warning = "CommonWarningLayer"
+        script = ("wait 8\nlayers\ntexts\ntap CommonWarningLayer/m_pBtnYes\nwait 30\nopen HomeLayer\nwait 30\n"
+                  "layers\n")
+        for saves_is_a_file in [True, False]:
+            with self.subTest(saves_is_a_file=saves_is_a_file):
+                data = self.folder / f"saves-is-a-file-{saves_is_a_file}"
+                data.mkdir()
+                if saves_is_a_file:
+                    (data / "saves").touch()
+                answers = [json.loads(line) for line in
+                           self.run_program(DRIVER, "--data-dir", data, script=script).stdout.splitlines()]
+                self.assertEqual(answers[1]["layers"].count(warning), int(saves_is_a_file))
+                self.assertEqual(any("cannot be saved" in text["text"] for text in answers[2]["texts"]),
+                                 saves_is_a_file)
+                self.assertNotIn(warning, answers[-1]["layers"])
 
 
 if __name__ == "__main__":

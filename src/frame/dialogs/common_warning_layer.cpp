@@ -1,5 +1,6 @@
 #include "frame/dialogs/common_warning_layer.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "frame/kit/panel.h"
 
@@ -11,6 +12,12 @@ void CommonWarningLayer::SetData(int contentKey, int titleKey, int confirmBtnKey
   if (cancelBtnKey != 0) kit::SetKey(*m_pCancelText, cancelBtnKey);
   m_pConfirmCall = std::move(confirmCall);
   m_pCancelCall = std::move(cancelCall);
+}
+
+void CommonWarningLayer::KeepOnlyConfirm() {
+  m_pBtnNo->GetNode().SetActive(false);
+  Node& confirm = m_pBtnYes->GetNode();
+  confirm.At(0, confirm.AnchoredPosition().y);
 }
 
 void CommonWarningLayer::RegisterEvents() {

@@ -14,6 +14,8 @@ class CommonWarningLayer : public VHLayer {
   void YesItemAction() { Answer(m_pConfirmCall); }
   void NoItemAction() { Answer(m_pCancelCall); }
   void CloseItemAction() { NoItemAction(); }
+  // Hides the cancel button and centres the other.
+  void KeepOnlyConfirm();
 
   Ref<Button> m_pClose, m_pBtnYes, m_pBtnNo;
   Ref<Text> m_pTitleText, m_pContentText, m_pConfirmText, m_pCancelText;

@@ -10,6 +10,7 @@
 #include "frame/layers/scene_roots.h"
 #include "frame/layers/vh_layer.h"
 #include "frame/player/user_data.h"
+#include "frame/text/text_key.h"
 
 namespace {
 
@@ -122,6 +123,16 @@ void LayerManagement::ShowMessageWithOKAndCancel(int contentKey, int titleKey, i
   auto& dialog = *layout->Instantiate(*m_pGameCommonUILayerTrans).Get<CommonWarningLayer>();
   dialog.SetData(contentKey, titleKey, confirmBtnKey, cancelBtnKey, owned(std::move(confirmCall)),
                  owned(std::move(cancelCall)));
+  dialog.InitLayer(ELayerName::CommonWarningLayer);
+}
+
+void LayerManagement::ShowWarning(int contentKey) {
+  const auto layout = LoadAsset<Template>(TemplatePathOf(ELayerName::CommonWarningLayer)).Result();
+  if (!layout) return;
+  // Over the screens, also those still on their way.
+  auto& dialog = *layout->Instantiate(*m_pGameTopLayerTrans).Get<CommonWarningLayer>();
+  dialog.SetData(contentKey, 0, txt::kOk, 0, nullptr, nullptr);
+  dialog.KeepOnlyConfirm();
   dialog.InitLayer(ELayerName::CommonWarningLayer);
 }
 

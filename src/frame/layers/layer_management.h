@@ -44,6 +44,9 @@ class LayerManagement : public Singleton<LayerManagement> {
   // The confirm dialog, outside the stack. A key of 0 keeps the dialog's own title or button text.
   void ShowMessageWithOKAndCancel(int contentKey, int titleKey, int confirmBtnKey, int cancelBtnKey,
                                   const Object& owner, Action confirmCall, Action cancelCall = nullptr);
+  // The same dialog with only its OK button, over every screen: something the player should know, with
+  // nothing to choose.
+  void ShowWarning(int contentKey);
 
   // The path of a template's variant in the current language; empty for a blank path.
   static std::string GetLanguageOfGameObject(const std::string& path);

@@ -3,13 +3,18 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
 #include "engine/scene/node.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
+#include "frame/save/vh_save_data.h"
 #include "frame/sound/audio_manager.h"
+#include "frame/text/text_key.h"
 #include "home/bonus/daily_bonus_manager.h"
 #include "home/challenge/challenge_manager.h"
 #include "home/rewards/reward_manager.h"
@@ -58,6 +63,17 @@ Routine LogoLayer::DelayInitAD() {
   jumpScene();
 }
 
+namespace {
+
+// Said once, over the first screen: a player who plays on should know that it is for nothing.
+void WarnIfProgressCannotBeKept() {
+  if (VHSaveData::CanWrite()) return;
+  Log::Error("Cannot write in {}: progress will not be kept", DataFolder::Inst().PersistentDataPath());
+  LayerManagement::Instance().ShowWarning(txt::kProgressNotKept);
+}
+
+}  // namespace
+
 void LogoLayer::jumpScene() {
   AudioManager::Instance().PlayBGM(sound::kBackground);
   // The events sell too, and a request fails unless the store is ready by then. What it still owes is shown
@@ -65,11 +81,13 @@ void LogoLayer::jumpScene() {
   GooglePayManager::Inst().Initiliaze();
   if (UserData::Instance().m_pSolitaireMainData->m_bFirstEnterGame) {
     EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    WarnIfProgressCannotBeKept();
     m_pExitAnimation->Play();
     return;
   }
   ThemeLayerManager::Inst().InitGameSpriteAtlas(*this, [this] {
     EventManager::Dispatch(VHEventType::ShowGameLayer);
+    WarnIfProgressCannotBeKept();
     UserData::Instance().m_pSolitaireMainData->m_bFirstEnterGame = true;
     m_pExitAnimation->Play();
   });

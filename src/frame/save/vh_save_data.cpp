@@ -146,6 +146,13 @@ void VHSaveData::FinishInterruptedSet() {
   if (unfinished_.empty()) files::Delete(JournalPath());
 }
 
+bool VHSaveData::CanWrite() {
+  const std::string probe = DataFolder::Inst().PersistentDataPath() + "/writable";
+  const bool can = files::Write(probe, "");
+  files::Delete(probe);
+  return can;
+}
+
 void VHSaveData::ClearAllData() {
   held_.clear();
   unfinished_.clear();

@@ -66,6 +66,8 @@ class VHSaveData : public Singleton<VHSaveData> {
   int FailureCount() const { return failures_; }
   // After each save of a file, or of a whole set, has reached the disk: where a test kills the game.
   Signal<> on_saved;
+  // Whether a file can be written in the save folder now: a test that leaves nothing behind.
+  static bool CanWrite();
 
   // Deletes the files; the records in memory stay as they are.
   void ClearAllData();

@@ -319,6 +319,7 @@ constexpr int kEventEnded = 873;
 constexpr int kBetterLuckNextTime = 874;
 constexpr int kFree = 875;
 constexpr int kPurchased = 876;
+constexpr int kProgressNotKept = 890;
 
 // What the fish say
 constexpr int kFishHardDeal = 1002;

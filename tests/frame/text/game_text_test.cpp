@@ -43,7 +43,7 @@ bool IsLeftEmpty(Language language, int key) {
 
 TEST_F(GameTextTest, EveryLanguageHasEveryKeyWithTheMarkupOfTheEnglishText) {
   const std::vector<int> keys = KeysOf(kVHCountryNum_En);
-  ASSERT_EQ(keys.size(), 306u);
+  ASSERT_EQ(keys.size(), 307u);
   for (Language language : kTranslated) {
     EXPECT_EQ(KeysOf(language), keys) << language;
     for (int key : keys) {
