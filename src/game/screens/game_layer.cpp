@@ -217,12 +217,8 @@ void GameLayer::UpdateAutoWinButton() {
 // A paused game may be ended without another notice, so what the player has earned or paid for cannot wait
 // for its animation.
 void GameLayer::SecureProgress() {
-  if (m_bIsDismiss) return;
-  if (win_stage_ != WinStage::kNone) {
-    RecordWin();
-    HandOver(LoadAsset<Template>(TemplatePathOf(ELayerName::GameOverLayer)));
-  } else if (m_pGameData->m_bUsePropMagicStick) {
-    FinishMagicAtOnce();
-    UserData::Instance().SaveData();
-  }
+  // A won hand was saved whole as it was won.
+  if (m_bIsDismiss || won_hand_ || !m_pGameData->m_bUsePropMagicStick) return;
+  FinishMagicAtOnce();
+  UserData::Instance().SaveData();
 }

@@ -9,6 +9,7 @@
 #include "engine/motion/tween.h"
 #include "frame/layers/vh_layer.h"
 #include "game/rules/regret_stack_data.h"
+#include "game/screens/won_hand.h"
 
 class CardLayer;
 class CardSprite;
@@ -146,7 +147,6 @@ class GameLayer : public VHLayer {
   void CelebrationAnimationComplete();
   void ShowGameOverLayer();
   void ShowGameOverCall();
-  void RecordWin();
   void HandOver(const AssetHandle<Template>& layout);
 
   // game_layer_effects.cpp
@@ -154,15 +154,13 @@ class GameLayer : public VHLayer {
   void GameLayerShowScoreActionDelegate(int score, const CardData& card);
   void ShowCardClickEff(Vec2 position);
 
-  enum class WinStage { kNone, kWon, kRecorded };
-
   bool m_bIsOldCardData = false;  // the hand was resumed
   bool m_bIShowBottomLayer = true;
   int m_nOldPlayCollectEffectsNum = 1;
   int magicStickCardIndex = 0;                // moves made by this use of the stick
   std::optional<RegretCardData> magic_move_;  // chosen and paid for, while the stick swings
-  WinStage win_stage_ = WinStage::kNone;
-  bool m_bCelebrationAnimation = false;  // a touch would cut it short
+  std::optional<WonHand> won_hand_;           // the hand is won, and this is recorded
+  bool m_bCelebrationAnimation = false;       // a touch would cut it short
   std::vector<Ref<Node>> m_pHintCardsList;
 
   AssetHandle<Template> m_pHintCardSpriteHandle;

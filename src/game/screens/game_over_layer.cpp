@@ -9,12 +9,10 @@
 #include "events/pinata/layouts.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "events/wheel/layouts.h"
-#include "frame/cloud/game_save_data_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
-#include "frame/vh_const_data.h"
 #include "game/deals/level_cfg_helper.h"
 #include "game/rules/game_data.h"
 #include "game/screens/game_top_layer.h"
@@ -28,7 +26,6 @@ namespace {
 constexpr float kShadeOverFelt = 0.65f;
 constexpr float kShadeOverScenery = 0.8f;
 constexpr float kEffectDelay = 0.05f;
-constexpr int kWinsBetweenUploads = 5;
 constexpr float kCountUpSeconds = 0.8f;
 
 SolitaireMainData& MainRecord() { return *UserData::Instance().m_pSolitaireMainData; }
@@ -50,21 +47,14 @@ void GameOverLayer::Awake() {
   m_pShadowCanvasGroup->SetColor(kBlack.WithAlpha(is_felt ? kShadeOverFelt : kShadeOverScenery));
 }
 
-void GameOverLayer::PayWin() {
-  const std::string level = LevelCfgHelper::LevelName(m_pGameData->m_nLevelId);
-  FirebaseManager::LogLevelEnd("Level_Success", level, "level_name", level);
-  m_nGoldNum =
-      m_pGameData->m_b3CardPattern ? VHConstData::Card3RewardGoldNum : VHConstData::Card1RewardGoldNum;
-  UserData::Instance().AddGoldChangeNum(m_nGoldNum);
-  UserData::Instance().SaveData();
-}
-
-void GameOverLayer::Init(std::shared_ptr<GameData> pGameData) {
+void GameOverLayer::Init(std::shared_ptr<GameData> pGameData, const WonHand& won) {
   if (!pGameData) return LayerDismiss();
   InitLayer(ELayerName::GameOverLayer);
   m_pGameData = std::move(pGameData);
-  PayWin();
-  ShowResults();
+  const std::string level = LevelCfgHelper::LevelName(m_pGameData->m_nLevelId);
+  FirebaseManager::LogLevelEnd("Level_Success", level, "level_name", level);
+  m_nGoldNum = won.gold;
+  ShowResults(won.is_best_today);
 }
 
 void GameOverLayer::OnInit() {
@@ -75,7 +65,7 @@ void GameOverLayer::OnInit() {
                           .is_free = !MainRecord().m_bDidShowGameOverDoubleClick});
 }
 
-void GameOverLayer::ShowResults() {
+void GameOverLayer::ShowResults(bool is_best_today) {
   const int score = m_pGameData->m_nScoreNum;
   m_pTextGoldNum->SetText(std::to_string(m_nGoldNum));
   m_pTextTime->SetText(GameTopLayer::FormatTime(m_pGameData->GetTimeNum()));
@@ -83,17 +73,13 @@ void GameOverLayer::ShowResults() {
   m_pTextScore->SetText(std::to_string(score));
   m_pTextBestScore->SetText(std::to_string(score));
 
-  const bool is_best = UserData::Instance().GetEveryDayBestScore() < static_cast<float>(score);
-  m_pTextScore->SetActive(!is_best);
-  m_pTextBestScore->SetActive(is_best);
-  m_pBeatNode->SetActive(is_best);
-  if (!is_best) return;
-  m_pBestScoreAnim->Play();
-  UserData::Instance().SetEveryDayBestScore(static_cast<float>(score));
+  m_pTextScore->SetActive(!is_best_today);
+  m_pTextBestScore->SetActive(is_best_today);
+  m_pBeatNode->SetActive(is_best_today);
+  if (is_best_today) m_pBestScoreAnim->Play();
 }
 
 void GameOverLayer::OnShow() {
-  UserData::Instance().AddPlayNum(/*is_challenge=*/false);
   AudioManager::Instance().PlaySound(sound::kGameSuccessWow);
   const bool knows_doubling = MainRecord().m_bDidShowGameOverDoubleGuide;
   if (!knows_doubling) m_pAdBtnLogo->SetSprite("SpriteAtlas/Kit/gift_red");  // no video this time
@@ -155,7 +141,5 @@ void GameOverLayer::OnHideLayer() {
   EventManager::Dispatch(VHEventType::ShowHomeLayer);
   ChangeFirstBackground();
   UserData::Instance().SaveData();
-  if (UserData::Instance().GetAllWinNum() % kWinsBetweenUploads == 0)
-    GameSaveDataManager::Inst().UploadIfSignedIn();
   EventManager::Dispatch(VHEventType::OnSetFishSpeak, EFishSpeakType::GameWin);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/motion/routine.h"
 #include "frame/layers/vh_layer.h"
+#include "game/screens/won_hand.h"
 
 class ClipPlayer;
 class GameData;
@@ -13,13 +14,13 @@ class RewardedVideoButton;
 class Text;
 class TweenAnimation;
 
-// The win popup: shows the hand's results, pays its gold, offers to double that, and leads home.
-// The game screen makes it, outside the layer stack.
+// The win popup: shows the hand's results and the gold that its win has brought, offers to double that, and
+// leads home. The game screen makes it, outside the layer stack, once the win is recorded.
 class GameOverLayer : public VHLayer {
  public:
   static constexpr float kOpeningSeconds = 3.5f;
 
-  void Init(std::shared_ptr<GameData> pGameData);
+  void Init(std::shared_ptr<GameData> pGameData, const WonHand& won);
   void CloseitemAction();
 
   Ref<Button> m_pBtnClose;
@@ -41,8 +42,7 @@ class GameOverLayer : public VHLayer {
   void OnShow() override;
   void OnHideLayer() override;
 
-  void PayWin();
-  void ShowResults();
+  void ShowResults(bool is_best_today);
   Routine Celebrate();
   void ShowEventBadges();
   // Adds what the win earned in an event to the prizes: "+amount" on the node "<name>Num", or no number for
@@ -51,6 +51,6 @@ class GameOverLayer : public VHLayer {
   void VideoAdsCompletedDone();
 
   std::shared_ptr<GameData> m_pGameData;
-  int m_nGoldNum = 50;
+  int m_nGoldNum = 50;  // as owed by the win
   bool isPlayingAnim = false;
 };

@@ -275,7 +275,7 @@ TEST_F(Settings, TheDeveloperPanelAppliesNumbersSkipsTheRestAndWinsTheHand) {
   Tap("TestLayer/m_pClose");
   EXPECT_EQ(Player().GetMagicNum(), 0);
   EXPECT_EQ(Player().GetStartsChangeNum(), 0);
-  EXPECT_EQ(Player().GetAllWinNum(), 2);
+  EXPECT_EQ(Player().GetAllWinNum(), 2 + 1);  // the hand counts as it is won
   EXPECT_EQ(Player().GetStatisticsData(true, false).GetAllGames(), 2);
   WaitFor("GameOverLayer");
 }

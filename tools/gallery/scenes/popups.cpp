@@ -9,12 +9,14 @@
 
 namespace {
 
-void ShowWin(Stage& stage) {
+void ShowWin(Stage& stage, bool is_best_today) {
   const auto hand = std::make_shared<GameData>();
   hand->m_nScoreNum = 4835;
   hand->m_nMoveNum = 112;
   hand->m_dTimeNum = 207;
-  Instantiate("Prefabs/Layer/GameOverLayer", CommonUIRoot())->Get<GameOverLayer>()->Init(hand);
+  Instantiate("Prefabs/Layer/GameOverLayer", CommonUIRoot())
+      ->Get<GameOverLayer>()
+      ->Init(hand, {.gold = 40, .is_best_today = is_best_today});
   stage.Wait(1.2);
 }
 
@@ -22,7 +24,7 @@ void ShowWin(Stage& stage) {
 
 GALLERY_SCENE(popup_first_win) {
   stage.StartBare();
-  ShowWin(stage);
+  ShowWin(stage, /*is_best_today=*/true);
   stage.Snap("opening");
   stage.Wait(2.7);
   stage.Snap();
@@ -33,10 +35,9 @@ GALLERY_SCENE(popup_first_win) {
 
 GALLERY_SCENE(popup_win) {
   stage.StartBare();
-  UserData::Instance().SetEveryDayBestScore(9000);
   ActivityTurntableManager::Inst().m_bIsShowGetProp = true;
   UserData::Instance().m_pSolitaireMainData->m_bDidShowGameOverDoubleGuide = true;
-  ShowWin(stage);
+  ShowWin(stage, /*is_best_today=*/false);
   stage.Wait(4);
 }
 
