@@ -90,6 +90,25 @@ TEST_F(Popups, EveryFifthWinGoesToTheCloud) {
   }
 }
 
+TEST_F(Popups, TheFifthWinGoesToTheCloudAlsoWhenTheGameIsKilledInItsCelebration) {
+  StartAtTable([] { Player().AddWinNum(EDrawType::Draw1Cfg, 4); });
+  SignIn();
+  Player().SaveData();  // with the four wins
+  EventManager::Dispatch(VHEventType::StartPlayGame);
+  Step(2);
+  WaitAtTable();
+  LayTable(NearlyWon());
+  PlayToWin();
+  Wait(1);
+  Restart(Ending::kCrash);
+  WaitAtHome();
+  GameSaveDataManager& cloud = GameSaveDataManager::Inst();
+  cloud.ReadDataFromRemote(cloud, [](bool) {});
+  Wait(2);
+  ASSERT_TRUE(cloud.m_pRemoteData) << "nothing has reached the cloud";
+  EXPECT_EQ(cloud.m_pRemoteData->m_nWinCard1Num, 5);
+}
+
 TEST_F(Popups, OnlyAHigherScoreIsTheDaysBestAndOnlyTheFirstWinChangesTheBackground) {
   StartAtTable();
   WinAndWatchTheOpening();
