@@ -128,24 +128,25 @@ TEST_F(TreasureDig, ACoinIsTheCountersAsSoonAsItIsTakenEvenIfTheBoardClosesUnder
   EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), std::to_string(gold + 3));
 }
 
-// The last stone of a treasure, broken just before the game closes, still gives the treasure.
-TEST_F(TreasureDig, ATreasureUncoveredAsTheGameEndsIsTakenWhenTheBoardShowsAgain) {
+// The last stone of a level's last treasure, broken just before the game closes, finishes the level: it
+// pays at the next start, and the board takes the treasure and moves on when it shows again.
+TEST_F(TreasureDig, ATreasureUncoveredAsTheGameEndsFinishesItsLevelWhichPaysAtTheNextStart) {
   StartDigging(40);
   OpenBoard();
+  const int gold = Gold();
   for (int treasure = 0; treasure < 3; ++treasure) {
     const std::vector<TreasureGridPos> cells = Dig().GetAllGridTarget()[treasure].m_pAllGridIndex;
     for (const TreasureGridPos cell : cells) DigAt(cell, treasure < 2 || cell != cells.back() ? 0.7 : 0.1);
     if (treasure < 2) Wait(2.5);
   }
   Restart();
-  OpenBoard();
-  Wait(3);
-  EXPECT_EQ(Dig().GetCompleteTargetCount(), 3);
-  const int gold = Gold();
   CollectReward();
   EXPECT_EQ(Gold() - gold, kLevelGold[0]);
-  Wait(2);
+  OpenBoard();
+  Wait(3);
+  EXPECT_FALSE(IsShowing("CommonRewardLayer"));
   EXPECT_EQ(Dig().GetCurLevel(), 1);
+  EXPECT_EQ(Gold() - gold, kLevelGold[0]);
 }
 
 // The reward is owed from the moment it shows; however the game ends then, it is paid once.

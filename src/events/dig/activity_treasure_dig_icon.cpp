@@ -37,7 +37,7 @@ void ActivityTreasureDigIcon::RefreshCDTime() {
   if (Dig().IsCanShowDelayUI()) {
     ShowLabel(txt::kExtend);
     if (Dig().RefreshDelayTime().empty()) countdown_.Cancel();
-    if (!Dig().IsDelayUIHasPop() && bIsActivitying) {
+    if (Dig().IsDelayUIDue() && bIsActivitying) {
       // Counted once it has come up: a dropped request tries again at the next tick.
       LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDigDelayTimeLayer, *this,
                                             [](VHLayer&) { Dig().FirstPopDelayUI(); });

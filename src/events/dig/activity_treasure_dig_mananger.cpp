@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/events/event_manager.h"
+#include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/save/vh_save_data.h"
 #include "frame/text/vh_core.h"
 #include "frame/vh_const_data.h"
+#include "home/rewards/reward_manager.h"
 #include "services/store/products.h"
 
 using enum TreasureDigGuideStep;
@@ -46,10 +49,8 @@ void ActivityTreasureDigMananger::CloseActivity() {
 
 bool ActivityTreasureDigMananger::IsActivityOpen() {
   if (!IsMarkedOpen()) return false;
-  const DateTime now = DateTime::Now();
-  // A clock set back before the start only holds the dig until it passes the start again.
-  if (now < m_pActivityData->m_pStartTime) return false;
-  if (now < std::max(m_pActivityData->m_pEndTime, m_pActivityData->m_pDelayEndTime)) return true;
+  if (IsHeldBeforeStart(*m_pActivityData)) return false;
+  if (DateTime::Now() < std::max(m_pActivityData->m_pEndTime, m_pActivityData->m_pDelayEndTime)) return true;
   const auto& rotation = ActivityLoopManager::Inst().m_pActivityLoopData;
   if (rotation && rotation->m_bIsActivityOpening) CloseActivity();
   return false;
@@ -66,6 +67,12 @@ std::string ActivityTreasureDigMananger::RefreshCDTime() const {
 
 std::string ActivityTreasureDigMananger::RefreshDelayTime() const {
   return m_pActivityData ? VHCore::FormatCountdown(m_pActivityData->m_pDelayEndTime - DateTime::Now()) : "";
+}
+
+bool ActivityTreasureDigMananger::IsDelayUIDue() const {
+  return IsCanShowDelayUI() && !IsDelayUIHasPop() && !IsLevelRewardOwed() &&
+         RewardManager::Inst().GetAllRewardData().empty() &&
+         LayerManagement::Instance().IsAddLayer(ELayerName::CommonRewardLayer);
 }
 
 void ActivityTreasureDigMananger::DelayActivitySuccess() {
@@ -123,6 +130,35 @@ void ActivityTreasureDigMananger::SetTreasureData() {
   SelectRandomGrids(false);
   m_pActivityData->ActivityLevelUpSetTreasureData(m_pCreateAllTreasureData);
   m_pActivityData->ActivityLevelUpResetGrid(GetChessGrid());
+}
+
+void ActivityTreasureDigMananger::OpenGrid(int x, int y) {
+  const bool was_complete = IsLevelComplete();
+  m_pActivityData->OpenChessGrid(x, y);
+  if (!was_complete && IsLevelComplete()) ActivityLoopManager::Inst().SaveData();
+}
+
+bool ActivityTreasureDigMananger::IsLevelComplete() const {
+  if (GetCurLevel() >= GetAllLevelCount() || !HasBoard()) return false;
+  return std::ranges::all_of(m_pActivityData->m_pCurLevelAllTreasure, [this](const TreasureData& treasure) {
+    return treasure.IsCoin() || IsTreasureUncovered(treasure);
+  });
+}
+
+RewardData ActivityTreasureDigMananger::GetLevelReward() const {
+  const std::vector<std::string_view> fields = Split(GetLevelCfg().m_rewardStr, '|');
+  return {fields.at(0) == "2" ? EPropID::MagicStick : EPropID::Gold, ParseInt(fields.at(1)).value_or(0)};
+}
+
+// Noted as paid before the debt is saved, so that however the game ends the level pays only once.
+bool ActivityTreasureDigMananger::PayLevelReward(Vec2 from) {
+  if (!IsLevelRewardOwed()) return false;
+  m_pActivityData->m_nPaidLevel = GetCurLevel();
+  RewardManager& rewards = RewardManager::Inst();
+  rewards.ObtainsRewards({GetLevelReward()}, ERewardType::Normal, ERewardSource::TreasureDig);
+  rewards.SetTurntableRewardStartPos(from);
+  rewards.OpenRewardScreen();
+  return true;
 }
 
 bool ActivityTreasureDigMananger::GetGridOpenState(int x, int y) const {

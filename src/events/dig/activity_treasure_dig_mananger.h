@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/core/singleton.h"
 #include "events/dig/activity_treasure_digging_data.h"
 #include "events/dig/treasure_cfg.h"
 #include "events/rotation/activity_loop_interface.h"
+#include "home/rewards/reward_data.h"
 
 // The treasure dig: won hands earn hammers, a hammer digs one cell, and a level is done when all its
 // pictures are out. It runs for a week, and a bought extension can follow.
@@ -30,6 +32,8 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   // The extension.
   std::string RefreshDelayTime() const;
   bool IsCanShowDelayUI() const { return m_pActivityData && m_pActivityData->IsCanShowDelayTip(); }
+  // Once by itself, and never over a level's reward: it waits until that screen has gone.
+  bool IsDelayUIDue() const;
   void DelayActivitySuccess();
   bool IsDelayUIHasPop() const { return m_pActivityData && m_pActivityData->IsDelayUIHasFirstShow(); }
   void FirstPopDelayUI();
@@ -53,16 +57,23 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   void LevelUp();
   void SetTreasureData();
 
-  // The board of a running event.
-  void OpenGrid(int x, int y) { m_pActivityData->OpenChessGrid(x, y); }
+  // The board of a running event. The dig that uncovers a level's last picture finishes the level, and
+  // is saved at once, since the level's reward is owed from then on.
+  void OpenGrid(int x, int y);
   bool GetGridOpenState(int x, int y) const;
   std::vector<TreasureData>& GetAllGridTarget() { return m_pActivityData->GetCurTreasureDatas(); }
   int GetAllTargetCount() const;
   int GetCompleteTargetCount() const;
-  bool IsLevelComplete() const { return GetCompleteTargetCount() == GetAllTargetCount(); }
-  // Once the level's reward is owed, so that nothing pays it twice.
-  void MarkLevelRewardPaid() { m_pActivityData->m_nPaidLevel = GetCurLevel(); }
+  // Every picture of the level is dug out, whether or not the board has taken them yet.
+  bool IsLevelComplete() const;
+  // Every picture has reached the board's panel.
+  bool IsLevelCollected() const { return GetCompleteTargetCount() == GetAllTargetCount(); }
   bool IsLevelRewardPaid() const { return m_pActivityData && m_pActivityData->m_nPaidLevel == GetCurLevel(); }
+  // A finished level whose reward has not been handed over, also after the board or the event has closed.
+  bool IsLevelRewardOwed() const { return IsLevelComplete() && !IsLevelRewardPaid(); }
+  RewardData GetLevelReward() const;
+  // Hands an owed level reward to the reward screen, whose fly starts at `from`, once. True when it did.
+  bool PayLevelReward(Vec2 from);
   bool IsTreasureUncovered(const TreasureData& treasure) const;
   // In the order in which the kinds first appear.
   const std::vector<TreasureTargetInfo>& GetAllTargetInfos() const { return m_pAllTreasureTargetInfoDic; }

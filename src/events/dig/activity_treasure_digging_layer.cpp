@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
-#include "engine/core/strings.h"
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/node.h"
@@ -151,12 +150,10 @@ void ActivityTreasureDiggingLayer::InitTargets() {
 
 void ActivityTreasureDiggingLayer::InitTargetInfo() {
   RefreshProgress(false);
-  const std::vector<std::string_view> reward = Split(m_pMananger->GetLevelCfg().m_rewardStr, '|');
-  m_pLevelRewardData = {reward.at(0) == "2" ? EPropID::MagicStick : EPropID::Gold,
-                        std::stoi(std::string(reward.at(1)))};
-  m_pRewardMagic->SetActive(m_pLevelRewardData.m_ePropId == EPropID::MagicStick);
-  m_pRewardGold->SetActive(m_pLevelRewardData.m_ePropId == EPropID::Gold);
-  m_pRewardNum->SetText(std::string(reward.at(1)));
+  const RewardData reward = m_pMananger->GetLevelReward();
+  m_pRewardMagic->SetActive(reward.m_ePropId == EPropID::MagicStick);
+  m_pRewardGold->SetActive(reward.m_ePropId == EPropID::Gold);
+  m_pRewardNum->SetNumber(reward.m_nNum);
 
   for (auto& [kind, entry] : m_pAllTreasureDigRewardDic) {
     if (entry) entry->GetNode().Destroy();

@@ -5,7 +5,6 @@
 #include "engine/motion/timer.h"
 #include "engine/motion/tween.h"
 #include "frame/layers/vh_layer.h"
-#include "home/rewards/reward_data.h"
 
 class ActivityTreasureDigChessItem;
 class ActivityTreasureDigChessTargetItem;
@@ -95,7 +94,6 @@ class ActivityTreasureDiggingLayer : public VHLayer {
   std::vector<Ref<ActivityTreasureDigChessItem>> m_pAllTreasureDigChessItemList;
   std::vector<Ref<ActivityTreasureDigChessTargetItem>> m_pAllTreasureDigChessTarget;
   std::map<int, Ref<ActivityTreasureDigRewardShowItem>> m_pAllTreasureDigRewardDic;
-  RewardData m_pLevelRewardData;
   Tween m_pSeqFly;
   Timer countdown_;
   // What of this level still runs: a dig's check, a treasure on its way, the pause after it lands. The

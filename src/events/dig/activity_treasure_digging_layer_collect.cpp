@@ -14,7 +14,6 @@
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
-#include "home/rewards/reward_manager.h"
 
 namespace {
 
@@ -104,16 +103,18 @@ void ActivityTreasureDiggingLayer::OnPictureArrived(ActivityTreasureDigChessTarg
     entry->second->Refresh();
   }
   // The last level's closing follows at once when this was the last to land.
-  const bool is_closing = m_pMananger->IsLevelComplete() && m_pMananger->IsLastLevel();
+  const bool is_closing = m_pMananger->IsLevelCollected() && m_pMananger->IsLastLevel();
   After(*this, is_closing ? 0 : kAfterCollection, [this] {
     CheckAllTreasureData();
     EndWork();
   });
 }
 
-// The last of the level's work to end pays its reward, once every picture is out.
+// The last of the level's work to end pays its reward, once every picture is out. A reward that was paid
+// while the board was closed leaves only the level-up.
 void ActivityTreasureDiggingLayer::EndWork() {
-  if (--running_ > 0 || !m_pMananger->IsLevelComplete() || m_pMananger->IsLevelRewardPaid()) return;
+  if (--running_ > 0 || !m_pMananger->IsLevelComplete()) return;
+  if (m_pMananger->IsLevelRewardPaid()) return RefreshTreasureLevelUp();
   if (!m_pMananger->IsLastLevel()) return PayLevelReward();
   After(*this, PlayClosing() + kAfterCollection, [this] { PayLevelReward(); });
 }
@@ -133,17 +134,10 @@ float ActivityTreasureDiggingLayer::PlayClosing() {
   return 1.8f + 0.5f + 2;
 }
 
-// Noted as paid before the debt is saved, so that however the game ends the level pays only once.
 void ActivityTreasureDiggingLayer::PayLevelReward() {
-  if (!m_pMananger->IsMarkedOpen()) return;
   m_bLock = true;
   m_pMananger->SetIsClickChessItem(true);
-  if (m_pMananger->IsLevelRewardPaid()) return;
-  m_pMananger->MarkLevelRewardPaid();
-  RewardManager& rewards = RewardManager::Inst();
-  rewards.ObtainsRewards({m_pLevelRewardData}, ERewardType::Normal, ERewardSource::TreasureDig);
-  rewards.SetTurntableRewardStartPos(m_pRewardPanel->WorldPosition());
-  rewards.OpenRewardScreen();
+  m_pMananger->PayLevelReward(m_pRewardPanel->WorldPosition());
 }
 
 void ActivityTreasureDiggingLayer::RefreshTreasureLevelUp() {

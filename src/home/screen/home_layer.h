@@ -115,6 +115,7 @@ class HomeLayer : public VHLayer {
   void RefreshOneAndOneState(bool is_open);
   void OnClickCinderellaGiftBtn();
   bool SettleMergeBoard();
+  bool SettleDigLevel();
   void RefreshPinataActivityState();
   void OnClickPinataGiftBtn();
   bool OpenPinata();

@@ -42,7 +42,7 @@ void HomeLayer::LayerDismissDelegate(ELayerName) {
 Routine HomeLayer::DoNextCoroutine() {
   m_bIsLuck = true;
   if (ADMediationManager::inst().m_bIsInitCompleted) ADMediationManager::inst().ShowBanner();
-  if (SettleMergeBoard()) co_return;
+  if (SettleMergeBoard() || SettleDigLevel()) co_return;
   const bool wheel_gained = ActivityTurntableManager::Inst().m_bIsShowGetProp;
   if (wheel_gained) {
     m_pTurntableIcon->PlayCompleteAnim();

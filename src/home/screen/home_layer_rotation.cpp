@@ -119,10 +119,16 @@ void HomeLayer::OnClickTreasureDigBtn() {
   m_pTreasureDigBtn->SetActive(false);
 }
 
+// A level finished as its board closed, or as the event ended, pays here. True when the reward screen opens.
+bool HomeLayer::SettleDigLevel() {
+  if (!LayerManagement::Instance().IsAddLayer(ELayerName::ActivityTreasureDiggingLayer)) return false;
+  return ActivityTreasureDigMananger::Inst().PayLevelReward(m_pTreasureDigBtn->GetNode().WorldPosition());
+}
+
 // Once an event, on the grace day.
 bool HomeLayer::OpenTreasureDigExtension() {
   ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
-  if (!dig.RefreshCDTime().empty() || !dig.IsCanShowDelayUI() || dig.IsDelayUIHasPop()) return false;
+  if (!dig.RefreshCDTime().empty() || !dig.IsDelayUIDue()) return false;
   return PopUp(ELayerName::ActivityTreasureDigDelayTimeLayer,
                [] { ActivityTreasureDigMananger::Inst().FirstPopDelayUI(); });
 }
