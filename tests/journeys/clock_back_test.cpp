@@ -2,6 +2,7 @@
 
 #include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
+#include "frame/player/user_data.h"
 #include "journeys/clock_fixture.h"
 
 namespace {
@@ -34,6 +35,29 @@ TEST_P(ClockBack, AnEventWaitsWhileTheClockReadsBeforeItsStartAndGoesOnAsItWas) 
   EXPECT_EQ(event.progress(), progress);
   WinAHand();
   EXPECT_GT(event.progress(), progress);
+}
+
+// The clock goes back while the player is at home, and while the event's own screen is up.
+TEST_P(ClockBack, AHeldEventsButtonGoesAndItsScreenClosesAtOnceAndNothingIsSpent) {
+  const Event& event = EventOf(GetParam());
+  StartWith(event.start);
+  const int progress = event.progress();
+  const int gold = UserData::Instance().GetGoldNum();
+  Skip(-kHour);
+  Wait(1.5);
+  EXPECT_FALSE(IsShowing(event.button)) << "at home";
+  Skip(kHour);
+  ComeHome();
+  DismissPopUps();
+  Tap(event.button);
+  WaitFor(event.screen);
+  Skip(-kHour);
+  Wait(1.5);
+  EXPECT_FALSE(IsShowing(event.screen));
+  WaitAtHome();
+  EXPECT_FALSE(IsShowing(event.button)) << "back home";
+  EXPECT_EQ(event.progress(), progress);
+  EXPECT_EQ(UserData::Instance().GetGoldNum(), gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, ClockBack, testing::Range(0, ClockJourney::kEvents), ClockJourney::NameOf);

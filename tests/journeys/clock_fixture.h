@@ -22,6 +22,7 @@ class ClockJourney : public DigJourney {
   struct Event {
     const char* name;
     const char* button;  // at home, while it is open
+    const char* screen;  // that the button opens
     std::function<void()> start;
     std::function<int()> progress;
     std::function<bool()> marked_open;
@@ -30,16 +31,16 @@ class ClockJourney : public DigJourney {
   static const Event& EventOf(int index) {
     using enum EActivityLoopType;
     static const Event events[kEvents] = {
-        {"MergeBoard", "HomeLayer/m_pBtn_Cinderella",
+        {"MergeBoard", "HomeLayer/m_pBtn_Cinderella", "MergeActivityLayer",
          [] {
            ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = MergeCinderella;
            MergeData::StartNewActivity();
          },
          [] { return MergeData::Instance().m_nActivityMonetaryNum; },
          [] { return MergeData::Instance().m_nIsOpen; }},
-        {"Dig", "HomeLayer/m_pTreasureDigBtn", [] { Digging(5)(); }, [] { return Dig().GetPropNum(); },
-         [] { return Dig().IsMarkedOpen(); }},
-        {"Pinata", "HomeLayer/m_pPinataBtn",
+        {"Dig", "HomeLayer/m_pTreasureDigBtn", kBoard, [] { Digging(5)(); },
+         [] { return Dig().GetPropNum(); }, [] { return Dig().IsMarkedOpen(); }},
+        {"Pinata", "HomeLayer/m_pPinataBtn", "ActivityPinataLayer",
          [] {
            ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = EPinata;
            ActivityPinataManager& party = ActivityPinataManager::Inst();

@@ -159,6 +159,16 @@ TEST_F(MergeEventJourney, ThePaidPackUnlocksTheFreeOneAndTheOfferMovesOn) {
   EXPECT_EQ(TextOf("m_pText_GoldNum1"), "900");
 }
 
+// Only a clock set back leaves more than a day in a window: its countdown still counts whole hours.
+TEST_F(MergeEventJourney, AGiftWindowWithMoreThanADayLeftCountsDownInWholeHours) {
+  StartAtHome(MergeData::StartNewActivity);
+  Record().m_nOneAndOneTime = MergeData::GetTodayTotalSeconds() + 27 * 3600 + 55 * 60 + 11;
+  Wait(1.5);
+  EXPECT_THAT(TextOf("HomeLayer/m_pCinderellaGiftBtn/m_pActivityTime"), testing::StartsWith("27:55:"));
+  OpenGift();
+  EXPECT_THAT(TextOf("OneAndOneLayer/m_pText_Time"), testing::StartsWith("27:55:"));
+}
+
 TEST_F(MergeEventJourney, APackWhoseWindowEndsAtTheTillIsDeliveredAsShown) {
   StartAtHome(MergeData::StartNewActivity);
   const int gold = Player().GetGoldNum();

@@ -149,8 +149,12 @@ class SalesKill : public Journey {
 
   void BuyEventPack(Event event) {
     GoHome();
-    if (event == Event::kPinata)
+    if (event == Event::kPinata) {
+      // A full track takes no more sticks, and would refund the pack: a new party takes it.
+      if (ActivityPinataManager::Inst().GetGiftStickNum() == 0)
+        ActivityPinataManager::Inst().StartNewActivity();
       return BuyShopPack("ActivityPinataGiftLayer/m_pBuyBtn", ELayerName::ActivityPinataGiftLayer);
+    }
     if (event == Event::kMerge) {
       MergeData::Instance().SetIsBuyOneAndOne(false);  // as in the next window
       Open(ELayerName::OneAndOneLayer);

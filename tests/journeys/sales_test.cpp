@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "frame/layers/layer_name.h"
 #include "frame/player/user_data.h"
 #include "sandbox/online/database.h"
 #include "sandbox/settings.h"
@@ -190,6 +191,53 @@ TEST_F(Sales, AnEventPackIsGrantedWhileItsEventRunsAndRefundedAfter) {
   EXPECT_EQ(Owed(), 0u);
   EXPECT_EQ(Rows("SELECT purchase FROM refunds"), 1u);
   EXPECT_EQ(Gold(), 0);
+}
+
+// The party pack is granted alike whether its screen sold it or the store delivered it at a start: what still
+// fits of the track, shown as such; nothing of it, refunded with word of it. An event held by a clock set
+// back still takes it.
+TEST_F(Sales, APinataPackAddsAndShowsWhatFitsOrIsRefundedWhenNothingDoesOnBothRoads) {
+  const struct {
+    int held, added;
+    bool is_held_by_the_clock;
+  } kCases[] = {{0, 35, false}, {100, 20, false}, {0, 35, true}, {120, 0, false}};
+  size_t refunds = 0;
+  for (const bool by_its_screen : {false, true}) {
+    for (const auto [held, added, is_held_by_the_clock] : kCases) {
+      if (by_its_screen && is_held_by_the_clock) continue;  // its screen closes then
+      SCOPED_TRACE(testing::Message()
+                   << (by_its_screen ? "sold on its screen, " : "owed at a start, ") << held);
+      StartAtHome([=] {
+        ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = EActivityLoopType::EPinata;
+        ActivityPinataManager& party = ActivityPinataManager::Inst();
+        party.StartNewActivity();
+        if (is_held_by_the_clock) party.m_pActivityData->m_pStartTime = DateTime::Now().AddSeconds(3600);
+        party.SetFirstShow();
+        party.SetHelpShow();
+        party.GMAddProp(held);
+        party.ShowGift();
+        if (!by_its_screen) AddOwedSale(products::kPinataGift);
+      });
+      if (by_its_screen) {
+        Open(ELayerName::ActivityPinataGiftLayer);
+        Buy("ActivityPinataGiftLayer/m_pBuyBtn");
+      }
+      if (added > 0) {
+        WaitFor("CommonRewardLayer");
+        EXPECT_EQ(TextOf("CommonRewardLayer/rewardNum"), std::to_string(added));
+        CollectReward();
+      } else {
+        WaitUntil([this] { return ShowsText("your purchase was refunded"); });
+        Settle();
+        EXPECT_FALSE(IsShowing("CommonRewardLayer"));
+        EXPECT_EQ(Rows("SELECT purchase FROM refunds"), ++refunds);
+      }
+      EXPECT_EQ(ActivityPinataManager::Inst().GetPropNum(), held + added);
+      EXPECT_EQ(ActivityPinataManager::Inst().m_pActivityData->m_bHasBuyGift, added > 0);
+      EXPECT_EQ(Owed(), 0u);
+      Stop();
+    }
+  }
 }
 
 }  // namespace

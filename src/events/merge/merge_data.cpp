@@ -85,10 +85,9 @@ void MergeData::Open() {
 bool MergeData::IsActivityOpen() {
   MergeData& record = Instance();
   if (!record.m_nIsOpen) return false;
-  const DateTime now = DateTime::Now();
-  // A clock set back before the start only holds the event until it passes the start again.
-  if (now < record.m_pStartTime) return false;
-  if (now > record.m_pEndTime || record.GetCurMaxLv() >= MergeCfg::kTopMainLevel) record.CloseActivity();
+  if (IsHeldBeforeStart(record)) return false;
+  if (DateTime::Now() > record.m_pEndTime || record.GetCurMaxLv() >= MergeCfg::kTopMainLevel)
+    record.CloseActivity();
   return record.m_nIsOpen;
 }
 

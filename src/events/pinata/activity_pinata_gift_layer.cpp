@@ -5,11 +5,7 @@
 #include "events/pinata/activity_pinata_manager.h"
 #include "frame/layers/layer_management.h"
 #include "frame/text/game_text.h"
-#include "frame/vh_const_data.h"
-#include "home/rewards/reward_manager.h"
 #include "services/store/google_pay_manager.h"
-
-using VHConstData::PinataGiftStickNum;
 
 void ActivityPinataGiftLayer::RegisterEvents() {
   PinataScreen::RegisterEvents();
@@ -29,10 +25,7 @@ void ActivityPinataGiftLayer::OnClickBuyBtn() {
 
 void ActivityPinataGiftLayer::OnPaySuccess() {
   Log::Info("支付成功！");
-  const int added = ActivityPinataManager::Inst().BuyPinataStick(PinataGiftStickNum);
-  RewardManager::Inst().Pay({{EPropID::PinataStick, added}}, ERewardType::Buy);
-  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
-  LayerDismiss();
+  LayerDismiss();  // the store has granted the pack by its product
 }
 
 void ActivityPinataGiftLayer::OnPayFailed() {

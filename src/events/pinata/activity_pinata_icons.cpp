@@ -15,7 +15,10 @@ void PinataCountdownIcon::OnEnable() {
   countdown_ = Every(*this, /*first_delay=*/0, 1, [this] { RefreshCDTime(); });
 }
 
-void PinataCountdownIcon::RefreshCDTime() { m_pActivityTime->SetText(PinataTimeLeft()); }
+void PinataCountdownIcon::RefreshCDTime() {
+  if (!ActivityPinataManager::Inst().IsActivityOpen()) return SetActive(false);
+  m_pActivityTime->SetText(PinataTimeLeft());
+}
 
 void ActivityPinataIcon::OnEnable() {
   PinataCountdownIcon::OnEnable();

@@ -140,7 +140,7 @@ void ActivityPinataLayer::OnClickHitBtn() {
 }
 
 void ActivityPinataLayer::OnClickBreakBtn() {
-  if (!Party().IsCanHitPinata()) return;
+  if (!Party().IsActivityOpen() || !Party().IsCanHitPinata()) return;
   m_bLock = m_bIsBreaking = true;
   m_pBreakBtn->SetActive(false);
   // The break and the debt are saved together, so that nothing that cuts the animation short can part them.

@@ -9,6 +9,7 @@
 #include "frame/save/vh_save_data.h"
 #include "frame/text/vh_core.h"
 #include "frame/vh_const_data.h"
+#include "home/rewards/reward_manager.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ bool ActivityPinataManager::IsActivityOpen() {
   return false;
 }
 
-// A clock set back before the start only holds the event until it passes the start again.
 bool ActivityPinataManager::IsBeforeItsStart() const {
-  return m_pActivityData && DateTime::Now() < m_pActivityData->m_pStartTime;
+  return m_pActivityData && IsHeldBeforeStart(*m_pActivityData);
 }
 
 bool ActivityPinataManager::CheckActivityIsOpen() const {
@@ -100,6 +100,15 @@ int ActivityPinataManager::BuyPinataStick(int num) {
   ActivityLoopManager::Inst().SaveData();
   EventManager::Dispatch(VHEventType::OnActivityPinataPropChange);
   return added;
+}
+
+bool ActivityPinataManager::GrantGift() {
+  const bool is_running = IsActivityOpen() || (IsMarkedOpen() && IsBeforeItsStart());
+  if (!is_running || GetGiftStickNum() <= 0) return false;
+  const int added = BuyPinataStick(VHConstData::PinataGiftStickNum);
+  RewardManager::Inst().Pay({{EPropID::PinataStick, added}}, ERewardType::Buy);
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+  return true;
 }
 
 int ActivityPinataManager::GetGiftStickNum() const {

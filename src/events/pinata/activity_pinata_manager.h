@@ -44,6 +44,10 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
   void CompleteLevel();
   // Gives the sticks that were added, which the track's end may cut short.
   int BuyPinataStick(int num);
+  // The party pack, sold by its screen or delivered later by its product: it adds what fits, and shows that
+  // on the reward screen. False, with nothing changed, when none of it fits or the event is over, so that the
+  // sale is refunded. An event held by a clock set back still takes it.
+  bool GrantGift();
   void GMAddProp(int count);
   void BreakPinata();
 

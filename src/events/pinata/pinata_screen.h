@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/timer.h"
+#include "events/pinata/activity_pinata_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/vh_layer.h"
 
@@ -9,8 +10,14 @@ class PinataScreen : public VHLayer {
  protected:
   void RegisterEvents() override {
     EventManager::Register(VHEventType::OnActivityPinataClosed, *this, &PinataScreen::ActivityClosed);
+    held_ = Every(*this, 0, 1, [this] {
+      if (ActivityPinataManager::Inst().IsBeforeItsStart()) LayerDismiss();
+    });
   }
-  void UnRegisterEvents() override { EventManager::UnRegisterAll(*this); }
+  void UnRegisterEvents() override {
+    EventManager::UnRegisterAll(*this);
+    held_.Cancel();
+  }
 
   template <class Layer>
   void OnTap(const Ref<Button>& button, void (Layer::*handler)()) {
@@ -23,4 +30,6 @@ class PinataScreen : public VHLayer {
   void ActivityClosed() {
     After(*this, 0.1f, [this] { LayerDismiss(); });
   }
+
+  Timer held_;  // a clock set back before the start closes the screen
 };

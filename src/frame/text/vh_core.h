@@ -12,4 +12,6 @@ class VHCore : public Singleton<VHCore> {
   static std::string GetCDTimeStr(DateTime start, DateTime end);
   // The same wording for any time that is left; nothing when it is negative.
   static std::string FormatCountdown(TimeSpan left);
+  // Whole hours, however many: "27:55:10". Nothing when negative.
+  static std::string FormatWholeHours(TimeSpan left);
 };

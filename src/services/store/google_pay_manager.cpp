@@ -99,14 +99,16 @@ PurchaseProcessingResult GooglePayManager::ProcessPurchase(const StorePurchase& 
     return PurchaseProcessingResult::kPending;
   }
   NoteGranted(purchase.transaction_id);  // first, so that every save of the goods holds it too
-  if (answers_request) {
-    Run(std::exchange(PaySuccessCall, nullptr));
-  } else if (!GrantUnaskedSale(*product)) {
+  // Its product grants it when no screen is there to, or when it is granted so whoever asked.
+  const bool by_its_product = !answers_request || IsGrantedByItsProduct(*product);
+  if (by_its_product && !GrantUnaskedSale(*product)) {
     std::erase(GrantedSales(), purchase.transaction_id);
     appStoreController->Refund(purchase);
+    refuse();
     ShowTip(txt::kPurchaseRefunded);
     return PurchaseProcessingResult::kComplete;
   }
+  if (answers_request) Run(std::exchange(PaySuccessCall, nullptr));
   return SaveGrant();
 }
 

@@ -7,20 +7,9 @@
 #include "events/merge/screens/one_and_one_layer.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "frame/events/event_manager.h"
-#include "frame/vh_const_data.h"
-#include "home/rewards/reward_manager.h"
 #include "services/store/google_pay_manager.h"
 
 namespace {
-
-bool GrantPinataSticks() {
-  ActivityPinataManager& pinata = ActivityPinataManager::Inst();
-  if (!pinata.IsActivityOpen()) return false;
-  pinata.BuyPinataStick(VHConstData::PinataGiftStickNum);
-  RewardManager::Inst().Pay({{EPropID::PinataStick, VHConstData::PinataGiftStickNum}}, ERewardType::Buy);
-  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
-  return true;
-}
 
 bool ExtendDig() {
   ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
@@ -32,7 +21,9 @@ bool ExtendDig() {
 
 // The paid pack, which also unlocks the free one while its window lasts.
 bool GrantMergePack(std::string_view id) {
-  if (!MergeData::IsActivityOpen()) return false;
+  const MergeData& record = MergeData::Instance();
+  // An event held by a clock set back still takes it.
+  if (!MergeData::IsActivityOpen() && !(record.m_nIsOpen && IsHeldBeforeStart(record))) return false;
   for (int index = 0; const OneAndOneGiftCfg& gift : products::kOneAndOneGifts) {
     if (id == gift.m_nIAPID) {
       MergeData& merge = MergeData::Instance();
@@ -47,13 +38,17 @@ bool GrantMergePack(std::string_view id) {
 
 }  // namespace
 
+bool IsGrantedByItsProduct(const IAPConfigData& product) {
+  return std::string_view(product.m_Id) == products::kPinataGift;
+}
+
 bool GrantUnaskedSale(const IAPConfigData& product) {
   const std::string_view id = product.m_Id;
   if (product.m_pGoldNum > 0) {
     GooglePayManager::GrantProduct(product);
     return true;
   }
-  if (id == products::kPinataGift) return GrantPinataSticks();
+  if (id == products::kPinataGift) return ActivityPinataManager::Inst().GrantGift();
   if (id == products::kTreasureDig) return ExtendDig();
   return GrantMergePack(id);
 }

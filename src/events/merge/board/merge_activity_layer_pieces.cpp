@@ -24,7 +24,7 @@ bool IsBoardFull() { return MergeData::Instance().GetMergeItemDataDicNum() >= Me
 void MergeActivityLayer::CreateItemAction() {
   MergeData& record = MergeData::Instance();
   record.m_fTime = 0;
-  if (m_bIsDismiss) return;
+  if (m_bIsDismiss || !MergeData::IsActivityOpen()) return;
   HideFingerAction();
   if (IsBoardFull() || record.m_nActivityMonetaryNum <= 0) {
     AudioManager::Instance().PlaySound(sound::kShake);

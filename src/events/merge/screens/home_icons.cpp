@@ -28,7 +28,7 @@ void ActivityCinderellaIcon::OnDisable() {
 void ActivityCinderellaIcon::RefreshCDTime() {
   const std::string left = MergeData::Instance().GetCDTimeStr();
   m_pActivityTime->SetText(left.empty() ? kNoTimeLeft : left);
-  if (!MergeData::Instance().m_nIsOpen) SetActive(false);
+  if (!MergeData::IsActivityOpen()) SetActive(false);
 }
 
 // A won hand's currency is left out until it has flown in.
@@ -59,7 +59,7 @@ void ActivityCinderellaGiftIcon::RefreshCDTime() {
   const MergeData& record = MergeData::Instance();
   const int left = record.m_nOneAndOneTime - MergeData::GetTodayTotalSeconds() - 1;
   const bool is_on = left > 0 && record.OneAndOneGiftIsOpen();
-  m_pActivityTime->SetText(is_on ? VHCore::FormatCountdown(TimeSpan::FromSeconds(left)) : kNoTimeLeft);
+  m_pActivityTime->SetText(is_on ? VHCore::FormatWholeHours(TimeSpan::FromSeconds(left)) : kNoTimeLeft);
   if (!is_on) SetActive(false);
 }
 

@@ -60,7 +60,8 @@ void OneAndOneLayer::ShowBought(bool bought) {
 // A purchase that was begun in time is seen through, and its free pack may still be claimed.
 void OneAndOneLayer::UpdateActivityTime() {
   const int left = std::max(window_end_ - MergeData::GetTodayTotalSeconds() - 1, 0);
-  m_pText_Time->SetText(VHCore::FormatCountdown(TimeSpan::FromSeconds(left)));
+  m_pText_Time->SetText(VHCore::FormatWholeHours(TimeSpan::FromSeconds(left)));
+  if (IsHeldBeforeStart(MergeData::Instance()) && !m_pLoading->IsActive()) return LayerDismiss();
   if (left == 0 && !m_pLoading->IsActive() && !is_in_overtime_) LayerDismiss();
 }
 
