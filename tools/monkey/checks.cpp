@@ -14,6 +14,7 @@
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/merge/merge_data.h"
 #include "events/pinata/activity_pinata_manager.h"
+#include "frame/kit/panel.h"
 #include "frame/layers/layer_management.h"
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
@@ -141,7 +142,11 @@ const std::string& ShownGold() {
   return CommonUIRoot().GetInChildren<HomeLayer>()->m_pBtn_Gold->m_pGoldNum->GetText();
 }
 
-bool CounterShowsAllGold() { return ShownGold() == std::to_string(UserData::Instance().GetGoldNum()); }
+// Whole, or cut down where it would not fit.
+bool CounterShowsAllGold() {
+  const int gold = UserData::Instance().GetGoldNum();
+  return ShownGold() == std::to_string(gold) || ShownGold() == kit::CountText(gold);
+}
 
 void CheckHomeAtRest() {
   CheckAlone(ELayerName::HomeLayer);

@@ -168,7 +168,7 @@ void ActivityTreasureDiggingLayer::InitTargetInfo() {
   }
 }
 
-void ActivityTreasureDiggingLayer::RefreshProp() { m_pHammerNum->SetNumber(m_pMananger->GetPropNum()); }
+void ActivityTreasureDiggingLayer::RefreshProp() { kit::SetCount(*m_pHammerNum, m_pMananger->GetPropNum()); }
 
 void ActivityTreasureDiggingLayer::RefreshProgress(bool is_animated) {
   const int all = m_pMananger->GetAllTargetCount();

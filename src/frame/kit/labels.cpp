@@ -97,8 +97,15 @@ Text& Panel::Bubble(Name name, const Words& words, Place place) const {
   return bubble.Label(name, words, kBody.Sized(26), Fill({22, 10, 22, 18}));
 }
 
+// Round for one figure, and as long as five need: it grows to the left, over what it sits on.
 Text& Panel::Badge(Name name, Place place) const {
-  return Frame(BoxName(name), "badge", place).Label(name, {}, kLight.Sized(24).OneLine(), Fill({0, 0, 0, 3}));
+  constexpr float kMargins = 18, kLongest = 2.4f;
+  const Panel badge = Frame(BoxName(name), "badge", place);
+  Text& count = badge.Label(name, {}, kLight.Sized(24).OneLine(), Fill({0, 0, 0, 3}));
+  const Vec2 usual = badge->Size(), at = badge->AnchoredPosition();
+  badge->SetPivot({1, 0.5f}).At(at.x + usual.x / 2, at.y);
+  badge->Add<FitsWords>(count, kMargins, usual.x, usual.y * kLongest);
+  return count;
 }
 
 Text& Panel::IconLabel(Name name, std::string_view icon, const Words& words, const Style& style,
@@ -126,6 +133,41 @@ Image& IconOf(Panel widget) {
 }
 
 Node& BoxOf(const Text& label) { return *label.GetNode().Parent(); }
+
+namespace {
+
+std::string Whole(long long count, bool with_thousands) {
+  std::string digits = std::to_string(count);
+  if (!with_thousands) return digits;
+  for (auto at = std::ssize(digits) - 3; at > 0 && digits[at - 1] != '-'; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+std::string CutDown(long long count) {
+  constexpr struct {
+    long long unit;
+    char letter;
+  } kUnits[] = {{1'000'000'000'000, 'T'}, {1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
+  for (const auto [unit, letter] : kUnits) {
+    if (count < unit) continue;
+    const long long whole = count / unit, tenth = count % unit * 10 / unit;
+    if (whole >= 10 || tenth == 0) return std::to_string(whole) + letter;
+    return std::to_string(whole) + "." + std::to_string(tenth) + letter;
+  }
+  return std::to_string(count);
+}
+
+}  // namespace
+
+void SetCount(Text& counter, long long count, bool with_thousands) {
+  counter.SetText(Whole(count, with_thousands));
+  if (counter.Overflows()) counter.SetText(CutDown(count));
+}
+
+std::string CountText(long long count, bool with_thousands) {
+  constexpr long long kWholeUpTo = 99'999;
+  return count <= kWholeUpTo ? Whole(count, with_thousands) : CutDown(count);
+}
 
 void SetKey(const Text& label, int key) { label.GetNode().Get<UILocalization>()->ResetKey(key); }
 

@@ -106,6 +106,11 @@ Node& BoxOf(const Text& label);
 
 // Makes a kit label show another key's text.
 void SetKey(const Text& label, int key);
+// A counter's number, whole while it fits its box, shrunk as far as its style lets it; else cut down to three
+// figures, "123K" or "2.1B", never more than it is.
+void SetCount(Text& counter, long long count, bool with_thousands = false);
+// Whole up to 99999, then cut down: for a badge, which grows with its number only as far as five figures.
+std::string CountText(long long count, bool with_thousands = false);
 // Drains the colour from the pictures and outlines under a node, or gives it back.
 void SetGreyed(Panel widget, bool greyed);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "frame/events/event_manager.h"
+#include "frame/kit/panel.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/vh_const_data.h"
@@ -45,7 +46,7 @@ void NoMovesLayer::UnRegisterEvents() { EventManager::UnRegisterAll(*this); }
 void NoMovesLayer::RefreshBtns() {
   const UserData& player = UserData::Instance();
   const bool has_wand = player.GetMagicNum() > 0;
-  m_pGoldBtnText->SetText(std::to_string(player.GetGoldNum()));
+  kit::SetCount(*m_pGoldBtnText, player.GetGoldNum());
   m_pMagicNum->SetText(std::to_string(std::min(player.GetMagicNum(), kMostWandsShown)));
   m_pMagicStick->SetActive(has_wand);
   m_pBtn_Replay->SetActive(has_wand);
@@ -80,7 +81,7 @@ void NoMovesLayer::GoldtemAction() {
   UserData& player = UserData::Instance();
   if (!player.CheckIsGoldEnough(VHConstData::MagicStickPrice)) return OnClickTopGoldBtn();
   if (UseWandAndClose()) player.AddGold(-VHConstData::MagicStickPrice);
-  m_pGoldBtnText->SetText(std::to_string(player.GetGoldNum()));
+  kit::SetCount(*m_pGoldBtnText, player.GetGoldNum());
 }
 
 void NoMovesLayer::ReplayItemAction() {

@@ -3,6 +3,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "frame/kit/panel.h"
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "frame/sound/audio_manager.h"
@@ -37,6 +38,6 @@ void GoldRotation::Arrive(int change) {
   gold->SetActive(false);
   const int landed = coinIndex == coinCount - 1 ? change : change / coinCount * (coinIndex + 1);
   if (goldTextArea)
-    goldTextArea->SetNumber(SaturatingAdd(UserData::Instance().GetGoldNum(), landed - change));
+    kit::SetCount(*goldTextArea, SaturatingAdd(UserData::Instance().GetGoldNum(), landed - change));
   AudioManager::Instance().PlaySound(sound::kGold);
 }

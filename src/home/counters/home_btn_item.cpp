@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/merge/merge_data.h"
+#include "frame/kit/panel.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/tools/ui_tool.h"
@@ -35,17 +36,18 @@ void HomeBtnItem::InitItem() {
   const UserData& player = UserData::Instance();
   switch (m_eBtnItemType) {
     case kHomeBtnItemType_Gold:
-      m_pGoldNum->SetNumber(player.GetGoldNum());
+      kit::SetCount(*m_pGoldNum, player.GetGoldNum());
       if (player.GetGoldChangeNum() > 0) Preload(kFlyingCoinTemplate, m_pGoldRotation);
       break;
     case kHomeBtnItemType_Star:
-      m_pGoldNum->SetNumber(player.GetCurStarsNum());
+      kit::SetCount(*m_pGoldNum, player.GetCurStarsNum());
       if (player.GetStartsChangeNum() > 0) Preload(kStarTrailTemplate, m_pStarTrail);
       break;
-    case kHomeBtnItemType_MagicStick: m_pGoldNum->SetNumber(player.GetMagicNum()); break;
+    case kHomeBtnItemType_MagicStick: kit::SetCount(*m_pGoldNum, player.GetMagicNum()); break;
     case kHomeBtnItemType_OneAndOne: {
       MergeData& merge = MergeData::Instance();
-      m_pGoldNum->SetNumber(std::max(merge.m_nActivityMonetaryNum - merge.GetActivityMonetaryChangeNum(), 0));
+      kit::SetCount(*m_pGoldNum,
+                    std::max(merge.m_nActivityMonetaryNum - merge.GetActivityMonetaryChangeNum(), 0));
       break;
     }
     default: break;

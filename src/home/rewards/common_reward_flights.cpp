@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "events/pinata/activity_pinata_manager.h"
+#include "frame/kit/panel.h"
 #include "frame/player/user_data.h"
 #include "frame/save/counters.h"
 #include "frame/sound/audio_manager.h"
@@ -24,12 +25,6 @@ constexpr float kFlightGap = 0.2f;
 constexpr float kFlightSeconds = 0.65f;
 constexpr float kLandingSeconds = 0.5f;
 constexpr float kRegainSeconds = 0.3f;  // back to its own size
-
-std::string WithThousands(int number) {
-  std::string digits = std::to_string(number);
-  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return digits;
-}
 
 std::vector<Vec2> ArcToCounter(EPropID kind, Vec2 from, Vec2 to) {
   const Vec2 bend = kind == EPropID::MagicStick ? Vec2(-180, 360)
@@ -134,9 +129,10 @@ void CommonRewardLayer::AddCounting(EPropID kind, Text& counter, int held, int b
     if (flight.reward.m_ePropId == kind) {
       const int amount = SaturatingAdd(held, SaturatingMultiply(flight.reward.m_nNum, bIsDouble ? 2 : 1));
       const int total = &flight == last ? balance : std::min(amount, balance);
-      rewardAnimationSequence.Insert(
-          lands_at, CountTo(counter, held, total, kLandingSeconds,
-                            [&counter](int shown) { counter.SetText(WithThousands(shown)); }));
+      rewardAnimationSequence.Insert(lands_at,
+                                     CountTo(counter, held, total, kLandingSeconds, [&counter](int shown) {
+                                       kit::SetCount(counter, shown, /*with_thousands=*/true);
+                                     }));
       held = total;
     }
     lands_at += kFlightGap;

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "frame/events/event_manager.h"
+#include "frame/kit/panel.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
 #include "home/challenge/challenge_manager.h"
@@ -102,10 +103,10 @@ void CommonRewardLayer::SetRewardItemData(const RewardData& reward, CommonReward
 
   if (kind == Gold || kind == RemoveAD) {
     m_pGold->SetActive(true);
-    m_pGoldNum->SetNumber(UserData::Instance().GetGoldNum());
+    kit::SetCount(*m_pGoldNum, UserData::Instance().GetGoldNum());
   } else if (kind == MagicStick) {
     m_pMagicStick->SetActive(true);
-    m_pMagicStickNum->SetNumber(UserData::Instance().GetMagicNum());
+    kit::SetCount(*m_pMagicStickNum, UserData::Instance().GetMagicNum());
   } else if (kind == SkinGameBg) {
     item.GetNode().SetScale(kBackgroundItemScale);
   } else if (kind == PinataStick) {

@@ -12,8 +12,8 @@ namespace {
 
 void Fill(const GameUserDataUpdateLayer::Column& column, DateTime time, int wins, int gold) {
   column.time->SetText(time.Format("yyyy/MM/dd HH:mm:ss"));
-  column.win_num->SetNumber(wins);
-  column.gold->SetNumber(gold);
+  kit::SetCount(*column.win_num, wins);
+  kit::SetCount(*column.gold, gold);
 }
 
 void ReportSync(bool succeeded) {

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "frame/events/event_manager.h"
+#include "frame/kit/panel.h"
 #include "frame/player/user_data.h"
 #include "services/store/google_pay_manager.h"
 #include "services/store/shopping_item.h"
@@ -15,7 +16,7 @@ void ShoppingLayer::OnInit() {
 }
 
 void ShoppingLayer::OnShow() {
-  m_pGoldNumText->SetNumber(UserData::Instance().GetGoldNum());
+  kit::SetCount(*m_pGoldNumText, UserData::Instance().GetGoldNum());
   RefreshAllShopItems();
 }
 

@@ -85,7 +85,7 @@ void MergeActivityLayer::UnLock() {
 
 void MergeActivityLayer::UpdatePlayTextNum() {
   const int currency = MergeData::Instance().m_nActivityMonetaryNum;
-  m_pText_Num->SetNumber(currency);
+  m_pText_Num->SetText(kit::CountText(currency));
   m_pNewTextNode->SetActive(currency > 0);
 }
 

@@ -37,7 +37,7 @@ void ActivityCinderellaIcon::RefreshRedDot() {
   const int shown =
       record.m_nActivityMonetaryNum - (record.IsShowGetPropAni() ? MergeData::CurrencyOfThisHand() : 0);
   m_pRedDot->SetActive(record.m_nIsOpen && shown > 0);
-  m_pResPointNum->SetNumber(shown);
+  m_pResPointNum->SetText(kit::CountText(shown));
 }
 
 void ActivityCinderellaIcon::PlayCompleteAnim() {
