@@ -55,11 +55,12 @@ TEST(Monkey, LetsAFinishedEventCloseOverAMoveOfTheClock) {
   ActivityPinataManager& pinata = ActivityPinataManager::Inst();
   pinata.StartNewActivity();
   for (int i = 0; i < ActivityPinataManager::kPinataCount; ++i) pinata.BreakPinata();
-  const std::vector<monkey::OpenEvent> open = monkey::FindOpenEvents();
-  ASSERT_FALSE(open.empty());
+  monkey::EventWatch watch;
+  watch.Check();
   cage.monkey.Game().Skip(60);
-  EXPECT_NO_THROW(monkey::CheckEventsStillOpen(open));
+  pinata.IsActivityOpen();  // as the home screen asks
   EXPECT_FALSE(pinata.IsMarkedOpen());
+  EXPECT_NO_THROW(watch.Check());
 }
 
 }  // namespace

@@ -55,31 +55,69 @@ void CheckAlone(ELayerName screen) {
   }
 }
 
-// The three that take turns. `is_open` is the test that closes one whose time is over, as the home screen
-// runs it.
+// The three that take turns, read from their records as they stand: no open test, which closes an event
+// whose time is over, and no getter that stores a default or loads a record.
+using Seen = EventWatch::Seen;
+
+Seen SeeMergeBoard() {
+  const MergeData* record = MergeData::IfLoaded();
+  if (!record) return {};
+  Seen seen{.open = record->m_nIsOpen,
+            .done = record->m_nCurMaxLv >= MergeCfg::kTopMainLevel,
+            .start = record->m_pStartTime,
+            .last_moment = record->m_pEndTime,
+            .earned = record->m_nActivityMonetaryNum};
+  for (const auto& [cell, piece] : record->mpMergeItemDataDic) {
+    seen.play.insert(seen.play.end(), {cell, piece.mMergeId, piece.mLv});
+  }
+  return seen;
+}
+
+Seen SeeDig() {
+  const ActivityTreasureDigMananger* dig = ActivityTreasureDigMananger::IfAlive();
+  if (!dig || !dig->m_pActivityData) return {};
+  const ActivityTreasureDiggingData& record = *dig->m_pActivityData;
+  Seen seen{.open = record.m_bIsOpening,
+            .done = record.m_nCurLevel >= ActivityTreasureDigMananger::GetAllLevelCount(),
+            .start = record.m_pStartTime,
+            .last_moment = std::max(record.m_pEndTime, record.m_pDelayEndTime),
+            .play = {record.m_nCurLevel},
+            .earned = record.m_nHammerProp};
+  for (const std::vector<int>& column : record.m_pCurLevelAllGridState) {
+    seen.play.insert(seen.play.end(), column.begin(), column.end());
+  }
+  return seen;
+}
+
+Seen SeePinata() {
+  const ActivityPinataManager* party = ActivityPinataManager::IfAlive();
+  if (!party || !party->m_pActivityData) return {};
+  const ActivityPinataData& record = *party->m_pActivityData;
+  return {.open = record.m_bIsOpening,
+          .done = party->HasFinishedPinata(),
+          .start = record.m_pStartTime,
+          .last_moment = record.m_pEndTime,
+          .play = {record.m_nBeatNum},
+          .earned = record.m_nWoodenStickNum};
+}
+
 struct RotatingEvent {
   std::string_view name;
-  bool (*is_marked_open)();
-  bool (*is_open)();
-  DateTime (*last_moment)();
-  bool (*is_done)();
+  Seen (*see)();
 };
 const RotatingEvent kRotatingEvents[] = {
-    {"merge board", [] { return MergeData::Instance().m_nIsOpen; },
-     [] { return MergeData::IsActivityOpen(); }, [] { return MergeData::Instance().m_pEndTime; },
-     [] { return MergeData::Instance().GetCurMaxLv() >= MergeCfg::kTopMainLevel; }},
-    {"dig", [] { return ActivityTreasureDigMananger::Inst().IsMarkedOpen(); },
-     [] { return ActivityTreasureDigMananger::Inst().IsActivityOpen(); },
-     [] {
-       const auto& dig = *ActivityTreasureDigMananger::Inst().m_pActivityData;
-       return std::max(dig.m_pEndTime, dig.m_pDelayEndTime);
-     },
-     [] { return false; }},
-    {"piñata", [] { return ActivityPinataManager::Inst().IsMarkedOpen(); },
-     [] { return ActivityPinataManager::Inst().IsActivityOpen(); },
-     [] { return ActivityPinataManager::Inst().m_pActivityData->m_pEndTime; },
-     [] { return ActivityPinataManager::Inst().HasFinishedPinata(); }},
+    {"merge board", SeeMergeBoard},
+    {"dig", SeeDig},
+    {"piñata", SeePinata},
 };
+
+// What was taken between two sightings of an event that the clock holds: play, or what a won hand gives.
+std::string TakenWhileHeld(const Seen& before, const Seen& now, bool has_won) {
+  if (kHeldPlayChecked && now.play != before.play) return "was played";
+  if (has_won && now.earned > before.earned)
+    return fmt::format("took {} from a won hand", now.earned - before.earned);
+  return "";
+}
 
 }  // namespace
 
@@ -184,23 +222,38 @@ void CheckNothingLostSince(const Belongings& before) {
   }
 }
 
-std::vector<OpenEvent> FindOpenEvents() {
-  std::vector<OpenEvent> open;
-  for (int event = 0; event < std::ssize(kRotatingEvents); ++event) {
-    const RotatingEvent& rotating = kRotatingEvents[event];
-    if (rotating.is_marked_open()) open.push_back({event, rotating.last_moment()});
+void EventWatch::Accept() {
+  seen_.clear();
+  for (const RotatingEvent& event : kRotatingEvents) {
+    Seen seen = event.see();
+    seen.held = seen.open && DateTime::Now() < seen.start;
+    seen_.push_back(std::move(seen));
   }
-  return open;
+  wins_ = UserData::Instance().GetAllWinNum();
+  on_panel_ = TopScreen() == "TestLayer";
 }
 
-void CheckEventsStillOpen(const std::vector<OpenEvent>& before) {
-  for (const OpenEvent& open : before) {
-    const RotatingEvent& rotating = kRotatingEvents[open.event];
-    // Asked before the open test, which wipes the progress of an event that it closes.
-    const bool is_done = rotating.is_done();
-    rotating.is_open();
-    if (rotating.is_marked_open() || DateTime::Now() > open.last_moment || is_done) continue;
-    throw DriverError(fmt::format("moving the clock closed the {} before its time", rotating.name));
+void EventWatch::Check() {
+  const std::vector<Seen> before = std::exchange(seen_, {});
+  const int wins_before = wins_;
+  const bool was_on_panel = on_panel_;
+  Accept();
+  if (before.empty()) return;
+  const bool has_won = wins_ > wins_before;
+  const DateTime now = DateTime::Now();
+  for (std::size_t index = 0; index < seen_.size(); ++index) {
+    const RotatingEvent& event = kRotatingEvents[index];
+    const Seen& then = before[index];
+    const Seen& seen = seen_[index];
+    const bool is_due = now >= then.last_moment || then.done || seen.done;
+    if (then.open && !seen.open && !is_due && !was_on_panel && !on_panel_) {
+      throw DriverError(fmt::format("the {} closed before its time", event.name));
+    }
+    if (!then.held || !seen.held || seen.start != then.start) continue;
+    const std::string taken = TakenWhileHeld(then, seen, has_won);
+    if (!taken.empty()) {
+      throw DriverError(fmt::format("the {} {} while the clock reads before its start", event.name, taken));
+    }
   }
 }
 

@@ -42,13 +42,33 @@ struct Belongings {
 Belongings CountBelongings();
 void CheckNothingLostSince(const Belongings& before);
 
-// Over a move of the clock: an event that was open is still open, unless its time is over or it is done.
-struct OpenEvent {
-  int event;
-  DateTime last_moment;
+// Whether a held event is also checked for play. While the clock holds them, the merge board and the piñata
+// still open to play, and the dig's board takes stones until its countdown next ticks.
+inline constexpr bool kHeldPlayChecked = false;
+
+// Follows the three events that take turns, reading their records only. Check after every input: an event
+// closes only once its time is over or it is done, and while the clock reads before its start it is held: won
+// hands give it nothing, and with kHeldPlayChecked nothing plays it either.
+class EventWatch {
+ public:
+  void Check();
+  // Takes what the records hold now as seen: after a new start of the game, or progress that the monkey gave.
+  void Accept();
+
+  struct Seen {
+    bool open = false;  // by its own record, whatever the time
+    bool done = false;
+    bool held = false;
+    DateTime start, last_moment;
+    std::vector<int> play;  // what only playing it changes: dug stones, broken piñatas, the board's pieces
+    int earned = 0;         // what won hands add to: pickaxes, sticks, currency
+  };
+
+ private:
+  std::vector<Seen> seen_;
+  int wins_ = 0;
+  bool on_panel_ = false;  // the developer's panel, which closes events at will
 };
-std::vector<OpenEvent> FindOpenEvents();
-void CheckEventsStillOpen(const std::vector<OpenEvent>& before);
 
 // Follows each hand to its win: the win counts once among the day's wins, and for the day on which it was
 // won. Check after every input.

@@ -87,6 +87,7 @@ void Monkey::Check() {
   CheckTable();
   CheckPurse();
   win_watch_.Check();
+  event_watch_.Check();
   CountDeeds();
   if (!game_.HasQuit()) return;
   ++tally_.deeds["quits by the dialog"];

@@ -106,6 +106,7 @@ class Monkey {
   int empty_frames_ = 0;
   int wins_ = 0;
   WinWatch win_watch_;
+  EventWatch event_watch_;
   bool travels_in_time_ = false;
   bool expects_damage_ = false;            // far enough to end the events
   std::map<std::string, int> moves_on_;    // by screen

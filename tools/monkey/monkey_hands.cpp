@@ -55,6 +55,14 @@ bool HidesTreasure(const ActivityTreasureDigChessItem& cell) {
       });
 }
 
+// Open, and not held by a clock that reads before its start; asked without the open test, which would close a
+// dig whose time is over.
+bool IsUnderWay(const ActivityTreasureDigMananger& dig) {
+  if (!dig.IsMarkedOpen() || !dig.CheckActivityStartTime()) return false;
+  const ActivityTreasureDiggingData& record = *dig.m_pActivityData;
+  return DateTime::Now() < std::max(record.m_pEndTime, record.m_pDelayEndTime);
+}
+
 std::optional<Vec2> TryToLocate(const std::string& target) try {
   return Locate(target);
 } catch (const DriverError&) {
@@ -146,8 +154,7 @@ void Monkey::DigStone() {
 // treasure; the board shows that at its next opening.
 void Monkey::DigNearlyDone() {
   ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
-  if (!random_.Chance(kDigShortCut) || !dig.IsActivityOpen() || !dig.HasBoard() || dig.IsLevelComplete())
-    return;
+  if (!random_.Chance(kDigShortCut) || !IsUnderWay(dig) || !dig.HasBoard() || dig.IsLevelComplete()) return;
   while (dig.GetCurGuideStep() != TreasureDigGuideStep::GuideFinish) dig.DoNextGuide();
   const int levels = random_.Range(0, dig.GetAllLevelCount() - dig.GetCurLevel());
   for (int level = 0; level < levels; ++level) dig.LevelUp();
@@ -157,6 +164,7 @@ void Monkey::DigNearlyDone() {
       dig.OpenGrid(treasure.m_pAllGridIndex[cell].x, treasure.m_pAllGridIndex[cell].y);
     }
   }
+  event_watch_.Accept();
   if (const auto button = TryToLocate("HomeLayer/m_pTreasureDigBtn")) Tap(*button, "the dig");
 }
 

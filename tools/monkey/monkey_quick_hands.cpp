@@ -22,20 +22,22 @@ constexpr int kSlowestSecondInput = 3 * kStepsPerSecond / 2;  // in frames, so i
 constexpr int kLongestRally = 3;                              // second inputs after one first input
 constexpr float kPurposefulStart = 0.4f;  // the share of first inputs that play well: a card, a stone, a pair
 
-// What the player sees under way, by the flags that the game itself keeps.
+// What was under way, by the flags that the game itself keeps, or by the tweens that run.
 std::string UnderWay(int tweens_before) {
   const std::string screen = TopScreen();
   if (screen == "GameLayer" && GameLayer::Current()) {
     const GameData& hand = CurrentHand();
-    if (hand.m_eGameState == DataConstant::kGameStateType_Win) return "the celebration";
-    if (hand.m_bAutoWin) return "the automatic finish";
-    if (hand.m_bUsePropMagicStick) return "the wand's moves";
-    if (!CurrentTable().IsAtRest()) return "card flights";
+    if (hand.m_eGameState == DataConstant::kGameStateType_Win) return "during the celebration";
+    if (hand.m_bAutoWin) return "during the automatic finish";
+    if (hand.m_bUsePropMagicStick) return "during the wand's moves";
+    if (!CurrentTable().IsAtRest()) return "during card flights";
   }
-  if (screen == "ActivityTreasureDiggingLayer" && ActivityTreasureDigMananger::Inst().GetIsClickChessItem()) {
-    return "a dig, its collection or its level-up";
+  const ActivityTreasureDigMananger* dig = ActivityTreasureDigMananger::IfAlive();
+  if (screen == "ActivityTreasureDiggingLayer" && dig && dig->GetIsClickChessItem()) {
+    return "while the dig takes no stone, as one cracks or a level ends";
   }
-  if (CountLive().tweens > tweens_before) return "what moves on " + screen;
+  if (CountLive().tweens > tweens_before)
+    return "while more tweens run on " + screen + " than at the first input";
   return "";
 }
 
@@ -47,7 +49,7 @@ void Monkey::QuickHands() {
   for (int rally = random_.Range(1, kLongestRally + 1); rally > 0 && !game_.HasQuit(); --rally) {
     Wait(random_.Range(0, kSlowestSecondInput + 1));
     const std::string under_way = UnderWay(tweens);
-    if (!under_way.empty()) ++tally_.deeds["second inputs during " + under_way];
+    if (!under_way.empty()) ++tally_.deeds["second inputs " + under_way];
     SecondInput(first);
   }
 }

@@ -82,6 +82,7 @@ void Monkey::Launch() {
   options_.now = DateTime::Now();
   options_.seed = random_.NextBits();
   game_.Start(options_);
+  event_watch_.Accept();  // the records are read anew
 }
 
 void Monkey::WaitForRecords() {
@@ -123,9 +124,7 @@ void Monkey::MoveClock() {
   if (random_.Chance(0.15f)) seconds = kDay - DateTime::Now().TimeOfDay().TotalSeconds() - 2;
   if (random_.Chance(0.3f)) seconds = -seconds;
   Note(fmt::format("skip {:.0f}", seconds));
-  const std::vector<OpenEvent> open = FindOpenEvents();
   game_.Skip(seconds);
-  CheckEventsStillOpen(open);
 }
 
 // As often as not all of them recover, or the monkey would never get to buy, watch or sign in.
@@ -162,6 +161,7 @@ void Monkey::Windfall() {
   const int amount = random_.Pick(kEventProgress);
   trace_.Add(fmt::format("the events gain {}\n", amount));
   Cheat("m_pAddTurntableNum", amount);
+  event_watch_.Accept();
   DigNearlyDone();
 }
 

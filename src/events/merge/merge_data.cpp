@@ -45,6 +45,11 @@ RewardList LeftOnBoard(const MergeData& record) {
 
 MergeData& MergeData::Instance() { return RecordInMemory::Inst().mergeDataInstance; }
 
+const MergeData* MergeData::IfLoaded() {
+  const RecordInMemory* loaded = RecordInMemory::IfAlive();
+  return loaded ? &loaded->mergeDataInstance : nullptr;
+}
+
 void MergeData::SaveData() const { VHSaveData::Inst().SaveData(VHSaveDataType::ActivityMerge, *this); }
 
 bool MergeData::Repair() {

@@ -19,6 +19,8 @@ class MergeData : public ActivityDataBase {
 
   // Loaded on first use. The reference stays good when a new event replaces the contents.
   static MergeData& Instance();
+  // The record if it is in memory already; never loads it.
+  static const MergeData* IfLoaded();
   void SaveData() const;
 
   // The event.
