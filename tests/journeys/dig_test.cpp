@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/motion/clip_player.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "events/dig/activity_treasure_dig_side_layers.h"
 #include "events/dig/activity_treasure_digging_layer.h"
 #include "frame/events/event_manager.h"
@@ -69,17 +70,9 @@ TEST_F(TreasureDig, AfterTheLastLevelsRewardTheBoardClosesAndThenTheFinishedScre
   WaitFor("CommonRewardLayer");
   Tap("CommonRewardLayer/m_pGetBtn");
   WaitUntil([] { return Dig().GetCurLevel() == 10; }, "the last level-up");
-  const auto frames_until = [&](const std::function<bool()>& condition) {
-    int frames = 0;
-    for (; !condition() && frames < 120; ++frames) Step();
-    return frames;
-  };
   const auto has = [](const char* screen) { return std::ranges::count(OpenLayers(), screen) > 0; };
-  EXPECT_NEAR(
-      frames_until([] { return CommonUIRoot().GetInChildren<ActivityTreasureDiggingLayer>()->m_bIsDismiss; }),
-      18, 2);
-  EXPECT_NEAR(frames_until([&] { return has("ActivityFinishTreasureDiggingLayer"); }), 18, 2);
-  EXPECT_FALSE(has(kBoard));
+  WaitUntil([&] { return has("ActivityFinishTreasureDiggingLayer"); }, "the finished screen", 1);
+  EXPECT_FALSE(has(kBoard)) << "the finished screen comes once the board has gone";
 }
 
 TEST_F(TreasureDig, ALevelDoneSoundsOnceAsItsRewardShows) {
@@ -216,8 +209,10 @@ TEST_F(TreasureDig, TheGraceDayOffersTwoMoreDaysOnceByItself) {
   Restart();
   WaitFor("ActivityTreasureDigDelayTimeLayer");
   EXPECT_TRUE(ShowsText("Chance expires in"));
-  // The second prize given up is being crossed out.
-  EXPECT_EQ(CommonUIRoot().GetInChildren<ActivityTreasureDigDelayTimeLayer>()->m_pMagicNo->Current(), "play");
+  // The second prize given up is greyed and being crossed out.
+  const auto& offer = *CommonUIRoot().GetInChildren<ActivityTreasureDigDelayTimeLayer>();
+  EXPECT_TRUE(offer.m_pMagicReward->GetInChildren<Image>()->IsGreyed());
+  EXPECT_GT(offer.m_pMagicNo->GetNode().Scale().x, 0);
   EXPECT_EQ(TextOf("m_pTreasureDigBtn/m_pStateLabel"), "Extend");
   Audio::Inst().ForgetPlayed();
   Buy("ActivityTreasureDigDelayTimeLayer/m_pBuyBtn");

@@ -48,8 +48,9 @@ TEST_F(Aquarium, ATouchedFishSplashesOnceDartsAndCalmsDown) {
   Flood();
   FishSprite& fish = CatchFish();
   const Vec2 start = fish.GetNode().CanvasPosition();
+  const std::string calm = fish.m_pFishAnimation->Current();
   Tap(start);
-  EXPECT_EQ(fish.m_pFishAnimation->Current(), "active");
+  EXPECT_NE(fish.m_pFishAnimation->Current(), calm);
   Tap(fish.GetNode().CanvasPosition());
   EXPECT_EQ(FindNodes("GameBgLayer/touchFishSpine").size(), 1u);
   Wait(1);
@@ -57,7 +58,7 @@ TEST_F(Aquarium, ATouchedFishSplashesOnceDartsAndCalmsDown) {
   EXPECT_GT(Distance(start, after_dash), 180);
   Wait(1);
   EXPECT_LT(Distance(after_dash, fish.GetNode().CanvasPosition()), 100);
-  EXPECT_EQ(fish.m_pFishAnimation->Current(), "idle");
+  EXPECT_EQ(fish.m_pFishAnimation->Current(), calm);
   EXPECT_THAT(FindNodes("GameBgLayer/touchFishSpine"), testing::IsEmpty());
 }
 

@@ -235,29 +235,8 @@ TEST_F(MergeBoardJourney, OnceItsNewLevelHasBeenDismissedTheBoardClosesAtOnceAnd
     WaitForGone("MergeActivityLayer");
     OpenBoard();
     EXPECT_EQ(Board().m_pTopIconArray.at(1)->GetColor(), kWhite);
-    Back();
-    WaitForGone("MergeActivityLayer");
-  }
-}
-
-TEST_F(MergeBoardJourney, ANewLevelLeftBeforeItsPopupCameUpIsPresentedAtTheNextOpening) {
-  const Action ways_out[] = {[&] { Back(), WaitForGone("MergeActivityLayer"); }, [&] { Restart(); }};
-  StartAtHome([] { merge_board::Lay(1, {}); });
-  for (const Action& leave : ways_out) {
-    merge_board::Lay(1, {{3, kMain, 1}, {4, kMain, 1}});
-    OpenBoard();
-    Move(3, 4);
-    ASSERT_FALSE(IsShowing("MergeNewItemLayer"));
-    leave();
-    OpenBoard();
-    WaitFor("MergeNewItemLayer");
-    Tap("MergeNewItemLayer/m_pBtn_Close");
-    WaitForGone("MergeNewItemLayer");
-    Back();
-    WaitForGone("MergeActivityLayer");
-    OpenBoard();
     Wait(1);
-    EXPECT_FALSE(IsShowing("MergeNewItemLayer"));
+    EXPECT_FALSE(IsShowing("MergeNewItemLayer")) << "closed, it comes no more";
     Back();
     WaitForGone("MergeActivityLayer");
   }

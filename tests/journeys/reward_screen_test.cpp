@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "drive/targets.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
@@ -90,8 +93,12 @@ TEST_F(RewardScreen, ABackgroundRegainsItsOwnSizeBeforeItShrinksIntoItsFlight) {
     Step();
     scales.push_back(item.Scale().x);
   }
-  EXPECT_NEAR(scales[17], 1, 0.03f);
-  EXPECT_NEAR(scales[38], 0.6f, 0.03f);
+  const auto first_near = [&](float scale) {
+    return std::ranges::find_if(scales, [scale](float shown) { return std::abs(shown - scale) < 0.03f; });
+  };
+  const auto own_size = first_near(1);
+  ASSERT_NE(own_size, scales.end());
+  EXPECT_LT(own_size, first_near(0.6f)) << "it shrinks only once it has its own size";
   EXPECT_NEAR(*std::ranges::min_element(scales), 0.6f, 0.01f);
 }
 

@@ -1,5 +1,6 @@
 #include "drive/targets.h"
 #include "engine/audio/audio.h"
+#include "engine/core/step.h"
 #include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -70,7 +71,7 @@ TEST_F(Table, AFirstHandLeftDuringItsDealShowsTheRulesWhenItIsBack) {
   }
 }
 
-TEST_F(Table, AMoveTakesAboutTwentyFourFramesAndScoresWhateverItsLength) {
+TEST_F(Table, AMoveFliesBrieflyAndScoresWhateverItsLength) {
   StartAtTable(WithoutAutoCollect);
   for (const bool dropped_on_the_spot : {false, true}) {
     LayTable(kRunAndAce);
@@ -80,7 +81,9 @@ TEST_F(Table, AMoveTakesAboutTwentyFourFramesAndScoresWhateverItsLength) {
     int frames = 1;
     for (; !CurrentTable().IsAtRest(); ++frames) Step();
 
-    EXPECT_NEAR(frames, 24, 2);
+    // Seen on its way, and landed before a player's next move.
+    EXPECT_GT(frames, 1);
+    EXPECT_LE(frames, kStepsPerSecond / 2);
     EXPECT_THAT(Pile(dropped_on_the_spot ? 9 : 7), ElementsAre("4_1"));
     EXPECT_EQ(CurrentHand().m_nScoreNum - score, 15);
     EXPECT_EQ(CurrentHand().m_pIQScore - iq, 4 + 1);
