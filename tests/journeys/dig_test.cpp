@@ -23,6 +23,19 @@ using enum TreasureDigGuideStep;
 
 using TreasureDig = DigJourney;
 
+// A stone tapped in the second between the clock going back before the start and the board's closing.
+TEST_F(TreasureDig, AHeldDigTakesNoStoneBeforeItsBoardCloses) {
+  StartDigging(5);
+  OpenBoard();
+  const TreasureGridPos cell = Dig().GetAllGridTarget().front().m_pAllGridIndex.front();
+  Skip(-3600);
+  Tap(Cell(cell));
+  Wait(1.5);
+  EXPECT_FALSE(IsShowing(kBoard));
+  EXPECT_EQ(Dig().GetPropNum(), 5);
+  EXPECT_FALSE(Dig().GetGridOpenState(cell.x, cell.y));
+}
+
 TEST_F(TreasureDig, TheTutorialLeadsIntoTenLevelsThatEachPayOnceAndEndOnTheFinishedScreen) {
   StartAtHome(MakeDigNext);
   DismissPopUpsUntil("ActivityNewTreasureDiggingLayer");

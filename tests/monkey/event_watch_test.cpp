@@ -48,7 +48,6 @@ struct Fault {
   int event;
   void (*commit)();
   const char* found;
-  bool is_play = false;
 };
 const Fault kFaults[] = {
     {"WonHandsPickaxes", kDig,
@@ -58,7 +57,7 @@ const Fault kFaults[] = {
      },
      "the dig took 2 from a won hand while the clock reads before its start"},
     {"DugStone", kDig, [] { ActivityTreasureDigMananger::Inst().OpenGrid(0, 0); },
-     "the dig was played while the clock reads before its start", true},
+     "the dig was played while the clock reads before its start"},
     {"PinataClosed", kPinata, [] { ActivityPinataManager::Inst().CloseActivity(); },
      "the piñata closed before its time"},
     {"MergeBoardClosed", kMergeBoard, [] { MergeData::Instance().CloseActivity(); },
@@ -69,7 +68,6 @@ class EventWatchFinds : public EventWatch {};
 
 TEST_P(EventWatchFinds, AFaultOfAnEventThatWaitsForItsStart) {
   const Fault& fault = kFaults[GetParam()];
-  if (fault.is_play && !monkey::kHeldPlayChecked) GTEST_SKIP() << "play is not checked while held";
   StartHeld(fault.event);
   fault.commit();
   EXPECT_THAT([&] { watch.Check(); }, ThrowsMessage<DriverError>(HasSubstr(fault.found)));

@@ -113,7 +113,7 @@ const RotatingEvent kRotatingEvents[] = {
 
 // What was taken between two sightings of an event that the clock holds: play, or what a won hand gives.
 std::string TakenWhileHeld(const Seen& before, const Seen& now, bool has_won) {
-  if (kHeldPlayChecked && now.play != before.play) return "was played";
+  if (now.play != before.play) return "was played";
   if (has_won && now.earned > before.earned)
     return fmt::format("took {} from a won hand", now.earned - before.earned);
   return "";

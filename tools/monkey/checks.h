@@ -42,13 +42,9 @@ struct Belongings {
 Belongings CountBelongings();
 void CheckNothingLostSince(const Belongings& before);
 
-// Whether a held event is also checked for play. While the clock holds them, the merge board and the piñata
-// still open to play, and the dig's board takes stones until its countdown next ticks.
-inline constexpr bool kHeldPlayChecked = false;
-
 // Follows the three events that take turns, reading their records only. Check after every input: an event
 // closes only once its time is over or it is done, and while the clock reads before its start it is held: won
-// hands give it nothing, and with kHeldPlayChecked nothing plays it either.
+// hands give it nothing, and nothing plays it.
 class EventWatch {
  public:
   void Check();

@@ -84,6 +84,7 @@ void ActivityTreasureDigChessItem::PlayReveal() {
 // A dug cell takes no tap, and so spends no pickaxe.
 void ActivityTreasureDigChessItem::OnClickSelfBtn() {
   if (Dig().GetIsClickChessItem() || bIsClicked || Dig().GetGridOpenState(m_nPosX, m_nPosY)) return;
+  if (Dig().IsHeld()) return;  // its board closes at its next tick
   if (!Dig().ConsumeProp()) return EventManager::Dispatch(VHEventType::OnTreasureHummerLack);
   After(*this, kCrackSoundDelay, [] { AudioManager::Instance().PlaySound(sound::kIceBreaking); });
   bIsClicked = true;

@@ -26,6 +26,8 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   // True in the grace day too. Closes an event that has run out.
   bool IsActivityOpen();
   bool IsMarkedOpen() const { return m_pActivityData && m_pActivityData->m_bIsOpening; }
+  // Open, but with the clock set back before its start: it takes nothing until the clock passes it again.
+  bool IsHeld() const { return IsMarkedOpen() && IsHeldBeforeStart(*m_pActivityData); }
   bool CheckActivityStartTime() const;
   std::string RefreshCDTime() const;
 
