@@ -39,7 +39,7 @@ class MergeBoardJourney : public MergeJourney {
       EXPECT_TRUE(shown.emplace(view->GetBoxIndex(), view->GetMergeItemData()).second);
       EXPECT_LT(Distance(node.CanvasPosition(), Cell(view->GetBoxIndex())), 1);
       EXPECT_EQ(node.Scale(), Vec2(1, 1));
-      EXPECT_TRUE(node.TakesInput() && !view->isChange);
+      EXPECT_TRUE(node.IsHitTestable() && !view->isChange);
     }
     EXPECT_EQ(shown, Record().mpMergeItemDataDic);
   }

@@ -14,7 +14,7 @@ bool HomeHasSettled() {
   const HomeLayer* home = CommonUIRoot().GetInChildren<HomeLayer>();
   if (!home || UserData::Instance().m_bIsShowingLogo || LayerManagement::Instance().bIsLoadingLayer)
     return false;
-  return Scene::Inst().FindWithTag(kLayerTag).back()->Get<VHLayer>()->TakesInput();
+  return Scene::Inst().FindWithTag(kLayerTag).back()->Get<VHLayer>()->IsUnlocked();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void DisplayList::Collect(Node& root, Purpose purpose) {
 
 void DisplayList::Visit(Node& node, const Entry& inherited, Purpose purpose) {
   // A popup that is still fading in must already shield what lies under it.
-  const bool wanted = purpose == Purpose::Drawing ? node.Opacity() > 0 : node.TakesInput();
+  const bool wanted = purpose == Purpose::Drawing ? node.Opacity() > 0 : node.IsHitTestable();
   if (!node.IsActive() || !wanted) return;
 
   Entry entry{.node = &node,

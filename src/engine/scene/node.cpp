@@ -203,7 +203,7 @@ Node& Node::SetBlocksInput(bool blocks) {
   return *this;
 }
 
-Node& Node::SetTakesInput(bool takes) {
-  takes_input_ = takes;
+Node& Node::SetHitTestable(bool takes) {
+  hit_testable_ = takes;
   return *this;
 }

@@ -121,8 +121,8 @@ class Node final : public Object {
   Node& SetBlocksInput(bool blocks = true);
   bool BlocksInput() const { return blocks_input_; }
   // False lets the pointer through the whole subtree.
-  Node& SetTakesInput(bool takes);
-  bool TakesInput() const { return takes_input_; }
+  Node& SetHitTestable(bool takes);
+  bool IsHitTestable() const { return hit_testable_; }
 
   // Layout. A new node has no size, and is anchored and pivoted at the centre.
   Node& At(float x, float y) { return SetAnchoredPosition({x, y}); }
@@ -207,5 +207,5 @@ class Node final : public Object {
   bool destroyed_ = false;
   bool clips_children_ = false;
   bool blocks_input_ = false;
-  bool takes_input_ = true;
+  bool hit_testable_ = true;
 };

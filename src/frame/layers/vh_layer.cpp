@@ -63,7 +63,7 @@ void VHLayer::LayerDismissImm() {
 }
 
 void VHLayer::AnswerBackKey() {
-  if (TakesInput()) OnBackKey();
+  if (IsUnlocked()) OnBackKey();
 }
 
 void VHLayer::AnswerBackKeyWith(Button& button) { back_key_buttons_.emplace_back(button); }

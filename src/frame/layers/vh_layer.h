@@ -28,7 +28,7 @@ class VHLayer : public AssetBehaviour {
   // The back key, when this screen is on top: OnBackKey, unless the screen takes no input now.
   void AnswerBackKey();
   // The screen has come up, nothing that it started holds its buttons, and it is not closing.
-  virtual bool TakesInput() const { return !m_bLock && !m_bIsDismiss; }
+  virtual bool IsUnlocked() const { return !m_bLock && !m_bIsDismiss; }
   // The back key acts as this button. A screen with several faces names the close button of each.
   void AnswerBackKeyWith(Button& button);
   // The screen goes after its hide animation, or at once; then OnHideLayer runs.

@@ -133,7 +133,6 @@ class UserData : public Singleton<UserData> {
   float m_nBangsHeight = 0;        // how far top bars move down for it
 
   bool m_bIsOneLevelEnd = false;  // a hand was won since the home screen last showed its new-level light
-  bool m_bUseMagicStick = false;
   bool bIsInHomeScene = false;
   bool bIsNoOperationState = true;  // the player has not touched the screen for a while
   bool m_bInitData = false;

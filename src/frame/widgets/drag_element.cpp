@@ -7,7 +7,7 @@ void DragElement::Start() { anotherScrollRect = GetNode().Parent()->GetInParents
 
 void DragElement::OnBeginDrag(const PointerEvent& event) {
   if (anotherScrollRect) anotherScrollRect->OnBeginDrag(event);
-  GetNode().SetTakesInput(false);
+  GetNode().SetHitTestable(false);
 }
 
 void DragElement::OnDrag(const PointerEvent& event) {
@@ -16,5 +16,5 @@ void DragElement::OnDrag(const PointerEvent& event) {
 
 void DragElement::OnEndDrag(const PointerEvent& event) {
   if (anotherScrollRect) anotherScrollRect->OnEndDrag(event);
-  GetNode().SetTakesInput(true);
+  GetNode().SetHitTestable(true);
 }

@@ -155,6 +155,9 @@ class GameData {
   bool m_b3CardPattern = false;
   int m_pIQScore = kStartIQ;
   int m_nAutoWinFps = kFirstChainFrame;
+  // A wand has just moved: the next dead end that the table finds by itself offers nothing. Not saved: a hand
+  // taken up again starts without it.
+  bool m_bUseMagicStick = false;
 
   RECORD_FIELDS(m_eGameState, m_nLevelId, m_pHintList, m_pHintSuitTakeTabelCardList, m_eHintTargetIndex,
                 m_nHintMoveNum, m_pAllCardStackDic, m_pAllRegretStackDataList, m_pCardsArray, m_nMoveNum,

@@ -122,7 +122,6 @@ void GameLayer::ShowHand() {
   magicSeq.Kill();
   magic_move_.reset();
   magicStickCardIndex = 0;
-  UserData::Instance().m_bUseMagicStick = false;  // a dead end of this hand follows no wand
   m_pMagicStickAnimation->SetActive(false);
   if (!m_bIShowBottomLayer) SlideBottomLayer(true);
 

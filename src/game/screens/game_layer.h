@@ -39,7 +39,7 @@ class GameLayer : public VHLayer {
 
   void ShowMenuItemLayer();
   // The bar's lock: no finish, win or wand is running.
-  bool TakesInput() const override { return !m_bIsDismiss && !IsBusy(); }
+  bool IsUnlocked() const override { return !m_bIsDismiss && !IsBusy(); }
   CardSprite* GetCardSprite(const CardData* card) const;
 
   std::shared_ptr<GameData> m_pGameData;

@@ -116,7 +116,7 @@ void GameLayer::GameLayerCheckNoNovesDelegate() {
   hand.m_dHintIntervalTime = 0;
   // The first dead end that the table finds after the magic stick is not worth another offer of it; a press
   // of a button always is.
-  if (!std::exchange(UserData::Instance().m_bUseMagicStick, false)) ShowNoMovesLayer();
+  if (!std::exchange(m_pGameData->m_bUseMagicStick, false)) ShowNoMovesLayer();
 }
 
 void GameLayer::LayerDismissDelegate(ELayerName) {

@@ -48,7 +48,7 @@ void GameLayer::UsePropMagicStick() {
   if (!magic_move_) return;
 
   AudioManager::Instance().PlaySound(sound::kMagicStickShow);
-  UserData::Instance().m_bUseMagicStick = true;
+  hand.m_bUseMagicStick = true;
   hand.m_dHintIntervalTime = 0;
   hand.m_bUsePropMagicStick = true;
   hand.m_bPauseTime = false;

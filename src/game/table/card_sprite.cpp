@@ -41,7 +41,7 @@ void CardSprite::OnDisable() {
   ordered_pile_ = piles::kNone;
   m_bIsCardDealEnd = bIsDragging = m_bIsFollowLastCardMove = bIsCardMoving = lifted_ = false;
   m_pCardFace->SetLocalPosition({});
-  GetNode().SetOpacity(1).SetRotation(0).SetTakesInput(true);
+  GetNode().SetOpacity(1).SetRotation(0).SetHitTestable(true);
 }
 
 Vec2 CardSprite::Position() const { return GetNode().WorldPosition(); }

@@ -101,7 +101,7 @@ class CardSprite : public CardPicture, public PressHandler, public DragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
-  bool TakesInput() const;
+  bool IsPlayable() const;
   bool AcceptTap();
   void RefuseTap();
 

@@ -30,7 +30,7 @@ void CardSprite::StartFlight(Flight flight) {
   m_fMinMoveLength = 0;
   m_bIsCardDealEnd = true;
   bIsDragging = m_bIsFollowLastCardMove = m_bUsePropMagicStick_showFace = false;
-  GetNode().SetRotation(0).SetTakesInput(true);
+  GetNode().SetRotation(0).SetHitTestable(true);
 
   CardData& card = *m_pCardData;
   card.m_bCardMoving = true;
@@ -96,7 +96,7 @@ void CardSprite::CardMove() {
   // Cards that pass between the stock and the waste keep the order of their pile.
   const bool in_order = flight_ == Flight::kDeckMove || m_pCardData->m_bCardMoveToDiscard;
   SetLifted(!in_order);
-  GetNode().SetTakesInput(!m_pCardData->m_bCardMoveToDiscard || m_nFps >= kClearOfStockFrame);
+  GetNode().SetHitTestable(!m_pCardData->m_bCardMoveToDiscard || m_nFps >= kClearOfStockFrame);
   if (m_nFps++ == 0) OfferAutoFinish();
 }
 
@@ -143,7 +143,7 @@ void CardSprite::CardMoveEnd() {
   m_nFps = 0;
   bIsDragging = m_pCardData->m_bCardMoving = false;
   m_pCardData->EndFlight();
-  GetNode().SetRotation(0).SetTakesInput(true);
+  GetNode().SetRotation(0).SetHitTestable(true);
 }
 
 void CardSprite::CheckScoreChange() {

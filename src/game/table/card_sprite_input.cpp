@@ -13,7 +13,7 @@ constexpr int kLastDeafFrame = 5;  // the second half of a double tap must not m
 
 }  // namespace
 
-bool CardSprite::TakesInput() const {
+bool CardSprite::IsPlayable() const {
   return m_pCardData && m_bIsCardDealEnd && !m_bIsFollowLastCardMove && flight_ != Flight::kHeld &&
          !m_pCardData->m_bRegret && !m_pGameData->m_bAutoWin && !m_pGameData->m_bUsePropMagicStick &&
          m_pGameData->m_eGameState != DataConstant::kGameStateType_Win;
@@ -29,7 +29,7 @@ void CardSprite::OnPointerUp(const PointerEvent&) {
 
 bool CardSprite::AcceptTap() {
   const double now = Scene::Inst().Time();
-  if (!TakesInput() || (m_fCurTime && now - *m_fCurTime <= m_fIntervalTime)) return false;
+  if (!IsPlayable() || (m_fCurTime && now - *m_fCurTime <= m_fIntervalTime)) return false;
   if (m_nFps > 0 && m_nFps <= kLastDeafFrame) return false;
   m_fCurTime = now;
   return (ShowsFace() && m_pCardData->m_bIsShowFace) || m_pCardData->m_eCardStackIndex == piles::kStock;
@@ -66,7 +66,7 @@ void CardSprite::RefuseTap() {
 }
 
 void CardSprite::OnBeginDrag(const PointerEvent& event) {
-  if (!TakesInput() || !ShowsFace() || !m_pCardData->m_bIsShowFace) return;
+  if (!IsPlayable() || !ShowsFace() || !m_pCardData->m_bIsShowFace) return;
   const bool on_foundation = piles::IsFoundation(m_pCardData->m_eCardStackIndex);
   if (on_foundation && (flight_ != Flight::kNone || !m_pGameData->CheckIsLastCard(Card()))) return;
   CardMoveEnd();
@@ -83,7 +83,7 @@ void CardSprite::OnDrag(const PointerEvent& event) {
 
 void CardSprite::OnEndDrag(const PointerEvent&) {
   if (!bIsDragging) return;
-  if (!TakesInput() || !table_->CheckCanMoveThisLine(*this) || !m_pGameData->MoveCardData(Card())) {
+  if (!IsPlayable() || !table_->CheckCanMoveThisLine(*this) || !m_pGameData->MoveCardData(Card())) {
     // The automatic finish may have picked this very card a moment ago.
     if (!m_pCardData->m_bAutoWin) StartFlight(Flight::kMoveBack);
     return;

@@ -14,7 +14,7 @@ void DailyBonusLayer::OnInit() {
   today_ = DailyBonusManager::Inst().GetCurIndex();
   offered_on_ = DateTime::Today();
   m_pGoldCounter->Init(DataConstant::kHomeBtnItemType_Gold);
-  m_pClaimBtns->SetOpacity(0).SetTakesInput(false);
+  m_pClaimBtns->SetOpacity(0).SetHitTestable(false);
   m_pADBtn->SetActive(!DailyBonusManager::Inst().GivesBackground(today_));
 }
 
@@ -42,7 +42,7 @@ void DailyBonusLayer::OnShow() {
   entry.Then([this] { m_pAllDayItems[today_]->Play(); })
       .Append(FadeTo(m_pClaimBtns, 1, 0.6f).Ease(Ease::InSine))
       .Wait(0.5f)
-      .Then([this] { m_pClaimBtns->SetTakesInput(true); });
+      .Then([this] { m_pClaimBtns->SetHitTestable(true); });
 }
 
 void DailyBonusLayer::OnClickReceiveBtn() {

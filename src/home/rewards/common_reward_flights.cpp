@@ -40,7 +40,7 @@ void CommonRewardLayer::FlyInFirstReward() {
   m_pHorizontalGroup->SetEnabled(false);
   m_pTitle->SetOpacity(0);
   // Nothing can be collected before it has arrived.
-  m_pBtnsRoot->SetOpacity(0).SetTakesInput(false);
+  m_pBtnsRoot->SetOpacity(0).SetHitTestable(false);
   const bool mask_collects = m_pMaskBtn->IsInteractable();
   m_pMaskBtn->SetInteractable(false);
 
@@ -56,7 +56,7 @@ void CommonRewardLayer::FlyInFirstReward() {
       .Then([this, mask_collects] {
         m_pHorizontalGroup->SetEnabled(true);
         m_pTop->SetActive(true);
-        m_pBtnsRoot->SetTakesInput(true);
+        m_pBtnsRoot->SetHitTestable(true);
         m_pMaskBtn->SetInteractable(mask_collects);
       })
       .Append(FadeTo(m_pShadow, kShade, kFadeSeconds))
@@ -69,7 +69,7 @@ void CommonRewardLayer::CloseSelf(int held_gold, int held_sticks) {
   // The flights are laid out on a panel at rest.
   CompleteTweens(*m_pLayer);
   m_pHorizontalGroup->SetEnabled(false);
-  m_pBtnsRoot->SetTakesInput(false);
+  m_pBtnsRoot->SetHitTestable(false);
   rewardAnimationSequence = Sequence(*this).Id("CloseUI");
   for (const Ref<Node>& part : {m_pTitle, m_pBtnsRoot, m_pTop}) {
     rewardAnimationSequence.Insert(0, FadeTo(part, 0, kFadeSeconds));

@@ -66,7 +66,7 @@ class HomeLayer : public VHLayer {
 
   bool m_bIsLuck = false;  // the buttons are locked
 
-  bool TakesInput() const override { return !m_bIsLuck && !m_bIsDismiss; }
+  bool IsUnlocked() const override { return !m_bIsLuck && !m_bIsDismiss; }
 
  private:
   // With no popup over it, the home screen asks whether to quit.

@@ -40,7 +40,7 @@ void ThemeLayer::ShowFishMap(const ThemeGameBgConfig& config) {
   pPreviewGameBgExtraHandle.OnComplete(*this, [this] {
     Node* map = Instantiate(pPreviewGameBgExtraHandle, *m_pPreviewBgExtraRoot);
     if (!map) return;
-    map->SetTakesInput(false);
+    map->SetHitTestable(false);
     if (auto* speech = map->GetInChildren<FishSpeakManager>()) speech->SetActive(false);
   });
 }

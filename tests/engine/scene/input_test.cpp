@@ -42,7 +42,7 @@ TEST_F(InputTest, TheHitFollowsDrawingOrderAndClipping) {
 
   wide.SetDrawOrder(1);
   EXPECT_EQ(HitTest({150, 0}), &wide);
-  window.SetTakesInput(false);
+  window.SetHitTestable(false);
   EXPECT_EQ(HitTest({0, 0}), &cover);
 }
 

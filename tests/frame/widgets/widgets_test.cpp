@@ -66,7 +66,7 @@ TEST_F(FrameWidgets, DraggingAnItemScrollsItsListWithoutAClick) {
   }
   Release({0, 200});
   EXPECT_GT(content.AnchoredPosition().y, 100);
-  EXPECT_TRUE(item.GetNode().TakesInput());
+  EXPECT_TRUE(item.GetNode().IsHitTestable());
 }
 
 TEST_F(FrameWidgets, APopupOvershootsSettlesAndFadesOutAsItShrinks) {

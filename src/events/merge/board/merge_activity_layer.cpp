@@ -30,9 +30,9 @@ void MergeActivityLayer::OnInit() {
 void MergeActivityLayer::OnShow() {
   MergeData::Instance().m_fTime = 0;
   // Until the board has its size, its cells are not where flights and the tutorial will look for them.
-  m_Layer->SetTakesInput(false);
+  m_Layer->SetHitTestable(false);
   ScaleTo(m_Layer, 1, 0.3f).From(0).Ease(Ease::OutBack).OwnedBy(*this).Then([this] {
-    m_Layer->SetTakesInput(true);
+    m_Layer->SetHitTestable(true);
     CheckCanShowGuide();
   });
   Every(*this, 1, [this] { LeaveIfEnded(); });

@@ -15,7 +15,7 @@ Tween MergeItem::NewMotion() {
   m_pSeq.Kill();
   isChange = false;
   m_pFlyParticle->StopEmitting();
-  GetNode().SetScale(1).SetTakesInput(true);
+  GetNode().SetScale(1).SetHitTestable(true);
   return m_pSeq = Sequence(*this);
 }
 
@@ -26,10 +26,10 @@ void MergeItem::ShowMove(float time) {
 // A piece in the air would catch the taps that are meant for what it flies over.
 Tween MergeItem::StartFlight(Vec2 start, float scale, float seconds_in_air) {
   Tween flight = NewMotion().At(seconds_in_air, [this] {
-    GetNode().SetTakesInput(true);
+    GetNode().SetHitTestable(true);
     m_pFlyParticle->StopEmitting();
   });
-  GetNode().SetWorldPosition(start).SetScale(scale).SetTakesInput(false);
+  GetNode().SetWorldPosition(start).SetScale(scale).SetHitTestable(false);
   return flight;
 }
 
@@ -70,7 +70,7 @@ void MergeItem::ShowMergeResult() {
 
 void MergeItem::ShowMergeAway(Vec2 target, float end_scale) {
   NewMotion().Append(ScaleTo(*this, end_scale, kMergeAwaySeconds).Ease(Ease::InOutSine));
-  GetNode().SetWorldPosition(target).SetTakesInput(false);
+  GetNode().SetWorldPosition(target).SetHitTestable(false);
   HiddenSelectAnimation();
   isChange = true;
 }

@@ -24,7 +24,7 @@ void MergeNewItemLayer::Close() {
   if (m_bIsDismiss || m_bLock || m_bShowFly) return;
   m_bShowFly = true;
   // Gone for the player while its picture flies: taps and the back key reach the board at once.
-  GetNode().SetTakesInput(false).SetTag("");
+  GetNode().SetHitTestable(false).SetTag("");
   LayerManagement::Instance().PreRemoveLayer(m_eLayerName);
   AudioManager::Instance().PlaySound(sound::kTreasureDigGetItem);
   const Vec2 target = AskForTarget();
