@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
+#include "frame/player/user_data.h"
 #include "frame/root/templates.h"
 #include "frame/save/vh_save_data.h"
 #include "sandbox/sandbox.h"
@@ -40,9 +41,13 @@ App::App(const AppOptions& options)
   Apply(options);
   sandbox::InstallProviders(services_db_);
   RegisterTemplates();
-  // What one step changes in several records, such as a spin spent and its prize owed, is saved as one.
+  // What one step changes in several records, such as a spin spent and its prize owed, is saved as one; so
+  // is every record, when a grant of the step asked for it.
   engine_.before_step.Add(engine_, [] { VHSaveData::Inst().BeginSet(); });
-  engine_.after_step.Add(engine_, [] { VHSaveData::Inst().EndSet(); });
+  engine_.after_step.Add(engine_, [] {
+    if (UserData* player = UserData::IfAlive()) player->SaveIfAsked();
+    VHSaveData::Inst().EndSet();
+  });
 }
 
 App::~App() { Log::CloseFile(); }

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include "engine/platform/files.h"
+#include "events/dig/activity_treasure_dig_mananger.h"
+#include "events/merge/merge_data.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
 #include "frame/layers/layer_name.h"
@@ -191,6 +193,54 @@ TEST_F(Sales, AnEventPackIsGrantedWhileItsEventRunsAndRefundedAfter) {
   EXPECT_EQ(Owed(), 0u);
   EXPECT_EQ(Rows("SELECT purchase FROM refunds"), 1u);
   EXPECT_EQ(Gold(), 0);
+}
+
+// Each event grants its own pack, by the grant it gave the store as it started up: a sale of it that is owed
+// at a start is granted before any screen of the event has opened, and shown as its screen shows it.
+TEST_F(Sales, AnEventPackOwedAtAStartIsGrantedBeforeAnyScreenOfItsEventHasOpened) {
+  using enum EActivityLoopType;
+  const struct {
+    std::string_view product;
+    EActivityLoopType event;
+    Action runs;
+    std::function<bool()> is_granted;
+    std::string_view shown_on;  // empty: home only
+  } kPacks[] = {
+      {products::kPinataGift, EPinata,
+       [] {
+         ActivityPinataManager::Inst().StartNewActivity();
+         ActivityPinataManager::Inst().SetFirstShow();
+         ActivityPinataManager::Inst().SetHelpShow();
+       },
+       [] { return ActivityPinataManager::Inst().GetPropNum() == 35; }, "CommonRewardLayer"},
+      {products::kOneAndOneGifts[0].m_nIAPID, MergeCinderella, [] { MergeData::StartNewActivity(); },
+       [] {
+         return MergeData::Instance().GetIsBuyOneAndOne() &&
+                MergeData::Instance().m_nActivityMonetaryNum == 14;
+       },
+       "PurchaseSuccessLayer"},
+      {products::kTreasureDig, ETreasureDig,
+       [] {
+         ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
+         dig.StartNewActivity();
+         dig.m_pActivityData->m_pEndTime = DateTime::Now().AddSeconds(-3600);  // in its last day
+         dig.FirstPopDelayUI();
+       },
+       [] { return ActivityTreasureDigMananger::Inst().m_pActivityData->m_bIsDelay; }, ""},
+  };
+  for (const auto& pack : kPacks) {
+    SCOPED_TRACE(pack.product);
+    StartAtHome([&] {
+      ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex = pack.event;
+      pack.runs();
+      AddOwedSale(pack.product);
+    });
+    WaitUntil(pack.is_granted, "the pack");
+    if (!pack.shown_on.empty()) WaitFor(pack.shown_on);
+    EXPECT_EQ(Owed(), 0u);
+    EXPECT_EQ(Rows("SELECT purchase FROM refunds"), 0u);
+    Stop();
+  }
 }
 
 // The party pack is granted alike whether its screen sold it or the store delivered it at a start: what still

@@ -11,6 +11,7 @@
 #include "frame/text/vh_core.h"
 #include "frame/vh_const_data.h"
 #include "home/rewards/reward_manager.h"
+#include "services/store/product_grants.h"
 #include "services/store/products.h"
 
 using enum TreasureDigGuideStep;
@@ -22,6 +23,7 @@ void ActivityTreasureDigMananger::Initialize() {
       VHSaveData::Inst().LoadOrNew<ActivityTreasureDiggingData>(VHSaveDataType::ActivityTreasureDigging);
   if (IsMarkedOpen() && !m_pActivityData->HasBoardOf(GetChessGrid())) SetTreasureData();
   ResetAllTargetInfo();
+  RegisterProductGrant(DelayTimePayId, [] { return Inst().DelayActivitySuccess(); });
 }
 
 void ActivityTreasureDigMananger::SaveData() const {
@@ -75,9 +77,12 @@ bool ActivityTreasureDigMananger::IsDelayUIDue() const {
          LayerManagement::Instance().IsAddLayer(ELayerName::CommonRewardLayer);
 }
 
-void ActivityTreasureDigMananger::DelayActivitySuccess() {
-  if (m_pActivityData) m_pActivityData->DelayActivity();
+bool ActivityTreasureDigMananger::DelayActivitySuccess() {
+  if (!IsCanShowDelayUI()) return false;
+  m_pActivityData->DelayActivity();
   ActivityLoopManager::Inst().SaveData();
+  EventManager::Dispatch(VHEventType::OnTreasureDelayEnd);  // the home screen shows the dig's button again
+  return true;
 }
 
 void ActivityTreasureDigMananger::FirstPopDelayUI() {
@@ -106,11 +111,15 @@ bool ActivityTreasureDigMananger::ConsumeProp() {
 }
 
 void ActivityTreasureDigMananger::GMAddProp(int count) {
-  if (m_pActivityData) m_pActivityData->FinishSolitaireLevel(count);
+  if (!m_pActivityData) return;
+  m_pActivityData->FinishSolitaireLevel(count);
+  UserData::Instance().SaveAtStepEnd();
 }
 
 void ActivityTreasureDigMananger::AddCanAdNum(DateTime offered_on) {
-  if (m_pActivityData) m_pActivityData->AddCanAdNum(offered_on);
+  if (!m_pActivityData) return;
+  const int left = GetCanAdNum();
+  m_pActivityData->SetCanAdNum(LeftAfterUsingOne(left, offered_on, m_pActivityData->m_pLastADDate));
 }
 
 const TreasureCfgInfo& ActivityTreasureDigMananger::GetLevelCfg() const {

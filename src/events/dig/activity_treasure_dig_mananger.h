@@ -17,6 +17,7 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
  public:
   static const char* const DelayTimePayId;
 
+  // Loads the record, and registers the grant of the extension with the store.
   void Initialize();
   void SaveData() const;
   void LoopActivitySetNextOpenCardLevel(int cardLevel) override;
@@ -36,7 +37,9 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   bool IsCanShowDelayUI() const { return m_pActivityData && m_pActivityData->IsCanShowDelayTip(); }
   // Once by itself, and never over a level's reward: it waits until that screen has gone.
   bool IsDelayUIDue() const;
-  void DelayActivitySuccess();
+  // Grants a bought extension, whether its screen sold it or the store delivers it later. False, with nothing
+  // changed, once the dig is past its last day or extended already, so that the sale is refunded.
+  bool DelayActivitySuccess();
   bool IsDelayUIHasPop() const { return m_pActivityData && m_pActivityData->IsDelayUIHasFirstShow(); }
   void FirstPopDelayUI();
 
@@ -45,8 +48,9 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   void CompleteLevel();  // of solitaire
   bool ConsumeProp();
   int GetPropNum() const { return m_pActivityData ? m_pActivityData->m_nHammerProp : 0; }
-  void GMAddProp(int count);
+  void GMAddProp(int count);  // saved with this step
   int GetCanAdNum() { return m_pActivityData ? m_pActivityData->GetCanAdNum() : 0; }
+  // Uses one up, of the day on which it was offered: none of a new day's, once midnight has passed.
   void AddCanAdNum(DateTime offered_on = DateTime::Today());
 
   // Levels.

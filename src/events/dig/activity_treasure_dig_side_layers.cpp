@@ -6,7 +6,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "events/dig/activity_treasure_dig_mananger.h"
-#include "events/rotation/activity_loop_manager.h"
 #include "events/rotation/event_announcement.h"
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
@@ -71,8 +70,7 @@ void ActivityTreasureDigDelayTimeLayer::OnClickBuyBtn() {
 void ActivityTreasureDigDelayTimeLayer::OnPaySuccess() {
   Log::Info("支付成功！");
   m_pLoading->SetActive(false);
-  countdown_.Cancel();
-  Dig().DelayActivitySuccess();
+  countdown_.Cancel();  // the store has granted the extension
   m_pClockAnim->Play("play");
   EventManager::Dispatch(VHEventType::OnTreasureDelayPaySuccess, *m_pClock);
   ScaleTo(m_pPanel, 0, 0.3f);
@@ -109,7 +107,6 @@ void ActivityTreasureDigTipLayer::VideoAds_Completed() {
   m_eLayerStatus = kDigLayerStatus_VideoCompleted;
   Dig().GMAddProp(kVideoHammers);
   Dig().AddCanAdNum(offered_on_);
-  ActivityLoopManager::Inst().SaveData();
   EventManager::Dispatch(VHEventType::OnTreasureHummerRefresh);
   if (m_successCallback) m_successCallback();
   LayerDismiss();

@@ -77,8 +77,3 @@ int ActivityTreasureDiggingData::GetCanAdNum() {
   }
   return m_nCanAdNum;
 }
-
-void ActivityTreasureDiggingData::AddCanAdNum(DateTime offered_on) {
-  const int left = GetCanAdNum();
-  if (offered_on.Date() >= m_pLastADDate) SetCanAdNum(std::max(left - 1, 0));
-}

@@ -44,8 +44,6 @@ struct ActivityTreasureDiggingData : ActivityDataBase {
   void FinishSolitaireLevel(int hammers);
   int GetCanAdNum();
   void SetCanAdNum(int videos) { m_nCanAdNum = videos; }
-  // Uses one up, of the day on which it was offered: none of a new day's, once midnight has passed.
-  void AddCanAdNum(DateTime offered_on = DateTime::Today());
 
   bool IsGuideFinish() const { return m_eGuideStep == TreasureDigGuideStep::GuideFinish; }
   void LevelUp() { ++m_nCurLevel; }

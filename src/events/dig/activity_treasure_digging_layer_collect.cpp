@@ -47,7 +47,6 @@ Tween ActivityTreasureDiggingLayer::ShakeAndGrow(Node& item) {
 void ActivityTreasureDiggingLayer::CollectCoin(ActivityTreasureDigChessTargetItem& coin) {
   const int gold = UserData::Instance().GetGoldNum();
   UserData::Instance().AddGold(kCoinGold);
-  UserData::Instance().SaveData();  // with the cells dug for it
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
   m_pGoldCounter->SetActive(true);
   m_pGoldNum->SetNumber(gold);

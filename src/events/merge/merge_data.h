@@ -19,6 +19,8 @@ class MergeData : public ActivityDataBase {
 
   // Loaded on first use. The reference stays good when a new event replaces the contents.
   static MergeData& Instance();
+  // Loads the record, and registers the grant of the gift offer's paid packs with the store.
+  static void Initialize();
   // The record if it is in memory already; never loads it.
   static const MergeData* IfLoaded();
   void SaveData() const;
@@ -109,6 +111,9 @@ class MergeData : public ActivityDataBase {
   void ResetOneAndOneIndex();
   bool GetIsBuyOneAndOne() const { return m_nIsBuyOneAndOne > 0; }
   void SetIsBuyOneAndOne(bool bought) { m_nIsBuyOneAndOne = bought ? 1 : 0; }
+  // The paid pack of that row, whether its screen sold it or the store delivers it later. False, with
+  // nothing changed, once the event is over, so that the sale is refunded.
+  bool GrantPaidPack(int index);
 
   int mLine = MergeCfg::kSide;
   int mCol = MergeCfg::kSide;

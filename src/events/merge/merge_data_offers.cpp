@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "events/merge/merge_data.h"
+#include "events/merge/screens/one_and_one_layer.h"
 #include "frame/events/event_manager.h"
 #include "frame/save/counters.h"
+#include "services/store/product_grants.h"
 #include "services/store/products.h"
 
 namespace {
@@ -24,7 +26,7 @@ int MergeData::Refilled(int& allowance, DateTime& last_refill) {
 int MergeData::GetMergeCanAdNum() { return Refilled(m_nMergeCanAdNum, m_pLastADDate); }
 void MergeData::AddMergeCanAdNum(DateTime offered_on) {
   const int left = GetMergeCanAdNum();
-  if (offered_on.Date() >= m_pLastADDate) SetMergeCanAdNum(std::max(left - 1, 0));
+  SetMergeCanAdNum(LeftAfterUsingOne(left, offered_on, m_pLastADDate));
 }
 
 int MergeData::GetMergeCanShowShop() { return Refilled(m_nMergeCanShowShop, m_pLastJumpShop); }
@@ -61,4 +63,22 @@ void MergeData::AddOneAndOneCurIndex() {
 void MergeData::ResetOneAndOneIndex() {
   SetOneAndOneCurIndex(0);
   SetOneAndOneTime();
+}
+
+void MergeData::Initialize() {
+  Instance();
+  for (int index = 0; index < std::ssize(products::kOneAndOneGifts); ++index) {
+    RegisterProductGrant(products::kOneAndOneGifts[index].m_nIAPID,
+                         [index] { return Instance().GrantPaidPack(index); });
+  }
+}
+
+// The pack is booked and shown, and unlocks the free one while its window lasts.
+bool MergeData::GrantPaidPack(int index) {
+  // An event held by a clock set back still takes it.
+  if (!IsActivityOpen() && !(m_nIsOpen && IsHeldBeforeStart(*this))) return false;
+  if (OneAndOneGiftIsOpen() && GetOneAndOneCurIndex() == index) SetIsBuyOneAndOne(true);
+  const OneAndOneGiftCfg& gift = products::kOneAndOneGifts[index];
+  OneAndOneLayer::Deliver(gift.m_nGoldNum1, gift.m_nActivityNum1);
+  return true;
 }

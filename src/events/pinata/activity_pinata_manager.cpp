@@ -10,6 +10,7 @@
 #include "frame/text/vh_core.h"
 #include "frame/vh_const_data.h"
 #include "home/rewards/reward_manager.h"
+#include "services/store/product_grants.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void ActivityPinataManager::InitReward() {
 void ActivityPinataManager::Initialize() {
   m_pActivityData = VHSaveData::Inst().LoadOrNew<ActivityPinataData>(VHSaveDataType::ActivityPinata);
   RefreshTargetIndex();
+  RegisterProductGrant(PinataGiftId, [] { return Inst().GrantGift(); });
 }
 
 void ActivityPinataManager::SaveData() const {

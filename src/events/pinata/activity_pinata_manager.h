@@ -27,6 +27,7 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
 
   ActivityPinataManager() { InitReward(); }
 
+  // Loads the record, and registers the grant of the party pack with the store.
   void Initialize();
   void SaveData() const;  // for the rotation, which saves all its events together
 
@@ -44,9 +45,9 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
   void CompleteLevel();
   // Gives the sticks that were added, which the track's end may cut short.
   int BuyPinataStick(int num);
-  // The party pack, sold by its screen or delivered later by its product: it adds what fits, and shows that
-  // on the reward screen. False, with nothing changed, when none of it fits or the event is over, so that the
-  // sale is refunded. An event held by a clock set back still takes it.
+  // The party pack, whether its screen sold it or the store delivers it later: it adds what fits, and shows
+  // that on the reward screen. False, with nothing changed, when none of it fits or the event is over, so
+  // that the sale is refunded. An event held by a clock set back still takes it.
   bool GrantGift();
   void GMAddProp(int count);
   void BreakPinata();

@@ -58,6 +58,7 @@ void ActivityLoopManager::Initialize() {
   m_pActivityLoopData = VHSaveData::Inst().LoadOrNew<ActivityLoopData>(VHSaveDataType::ActivityLoop);
   ActivityTreasureDigMananger::Inst().Initialize();
   ActivityPinataManager::Inst().Initialize();
+  MergeData::Initialize();
   AgreeWithEvents();
 }
 

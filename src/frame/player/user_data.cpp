@@ -29,6 +29,7 @@ SolitaireMainData& UserData::Changed() {
 void UserData::Add(int& counter, int amount) {
   AddToCounter(counter, amount);
   m_bIsDataChange = true;
+  SaveAtStepEnd();
 }
 
 void UserData::AddMagicNum(int amount) {

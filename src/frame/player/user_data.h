@@ -12,7 +12,7 @@ class GameData;
 struct SolitaireCardData;
 
 // Everything about the player: the two main records, and the few run-time facts that all screens share.
-// Amounts stay between 0 and the largest int. Changes live in memory until SaveData.
+// Amounts stay between 0 and the largest int. Changes live in memory until SaveData, but for grants.
 class UserData : public Singleton<UserData> {
  public:
   static UserData& Instance() { return Inst(); }
@@ -24,6 +24,11 @@ class UserData : public Singleton<UserData> {
   void initData(std::string system_language);
   // Saves every record of the game; one that fails does not stop the rest.
   void SaveData();
+  // Asks for SaveData at the end of this step, where it is one set with all that the step changed. Each
+  // grant asks for it itself, so that a kill cannot take it: every change of a counter below, bought goods
+  // and whatever an event gives.
+  void SaveAtStepEnd() { m_bIsSaveAsked = true; }
+  void SaveIfAsked();
   // Starts a new day for every feature, once midnight has passed.
   void CheckEveryDayTime();
   void ResetEveryDayTime();
@@ -140,6 +145,8 @@ class UserData : public Singleton<UserData> {
   bool m_bIsDataChange = false;
 
  private:
+  bool m_bIsSaveAsked = false;
+
   SolitaireMainData& Main() const { return *m_pSolitaireMainData; }
   SolitaireMainData& Changed();  // the same, marked as unsaved
   void Add(int& counter, int amount);

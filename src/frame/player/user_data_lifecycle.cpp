@@ -111,5 +111,9 @@ void UserData::SaveData() {
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireData, m_pSolitaireMainData);
   VHSaveData::Inst().SaveData(VHSaveDataType::SolitaireCard, m_pSolitaireCardData);
   VHSaveData::Inst().EndSet();
-  m_bIsDataChange = false;
+  m_bIsDataChange = m_bIsSaveAsked = false;
+}
+
+void UserData::SaveIfAsked() {
+  if (m_bIsSaveAsked) SaveData();
 }

@@ -120,8 +120,7 @@ void GameOverLayer::VideoAdsCompletedDone() {
   // Only a player's first doubling is free.
   MainRecord().m_bDidShowGameOverDoubleGuide = MainRecord().m_bDidShowGameOverDoubleClick = true;
   AudioManager::Instance().PlaySound(sound::kMoreGold);
-  UserData::Instance().AddGoldChangeNum(m_nGoldNum);
-  UserData::Instance().SaveData();  // not when the count has run and the screen has closed
+  UserData::Instance().AddGoldChangeNum(m_nGoldNum);  // saved now, not when the count has run
   m_pDoubleGuideSpine->SetActive(false);
   m_pBtnAd->GetNode().GetInParents<TweenAnimation>()->Pause();
   kit::SetGreyed(*m_pBtnAd, true);

@@ -13,7 +13,7 @@
 #include "services/ads/ad_mediation_manager.h"
 #include "services/online_core.h"
 #include "services/provider.h"
-#include "services/store/unasked_sale.h"
+#include "services/store/product_grants.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ PurchaseProcessingResult GooglePayManager::ProcessPurchase(const StorePurchase& 
     return PurchaseProcessingResult::kComplete;
   }
   const IAPConfigData* product = GetIAPConfigItemById(purchase.product_id);
-  if (!product) {
-    Log::Error("The store delivered sale {} of {}, which the game does not sell", purchase.transaction_id,
+  if (!product || !CanGrantSale(*product)) {
+    Log::Error("The store delivered sale {} of {}, which the game cannot grant", purchase.transaction_id,
                purchase.product_id);
     refuse();
     return PurchaseProcessingResult::kPending;

@@ -7,7 +7,8 @@
 #include "services/store/products.h"
 #include "services/store/store_service.h"
 
-// The one door to the store. Whoever asks for a purchase grants its goods, in the success callback.
+// The one door to the store. A shop screen grants the gold it sold in its success callback; what an event
+// sells is granted by the grant that the event registered (product_grants.h), before that callback.
 class GooglePayManager : public Singleton<GooglePayManager>, public StoreListener {
  public:
   static constexpr char k_Environment[] = "production";

@@ -203,8 +203,10 @@ TEST_F(TreasureDigTest, HammersComeFromWinsUntilTheWindowEndsAndAgainAfterTheExt
   EXPECT_EQ(Dig().GetPropNum(), 8);
   EXPECT_FALSE(Dig().IsShowGetPropAni());
 
-  Dig().DelayActivitySuccess();
+  EXPECT_TRUE(Dig().DelayActivitySuccess());
   EXPECT_FALSE(Dig().IsCanShowDelayUI());
+  EXPECT_EQ(Dig().RefreshCDTime(), "2d 0h");
+  EXPECT_FALSE(Dig().DelayActivitySuccess());  // once an event
   EXPECT_EQ(Dig().RefreshCDTime(), "2d 0h");
   Dig().CompleteLevel();
   EXPECT_EQ(Dig().GetPropNum(), 11);

@@ -212,6 +212,28 @@ TEST_F(SaveTest, ARecordSavedInAStepWaitsForTheRestOfThatStep) {
   EXPECT_EQ(FileOf(ThemeMainData), "");
 }
 
+// A grant asks for its own save: every record, at the end of its step, in one set with what else the step
+// changed, and once however many grants the step made. A step that grants nothing saves nothing.
+TEST_F(SaveTest, AGrantIsSavedWithTheRestOfItsStepOnce) {
+  int sets = 0;
+  Store().on_saved.Add(Store(), [&sets] { ++sets; });
+  MainLoop::Inst().Post(Store(), [] {
+    Player().AddGold(40);
+    Player().AddGoldChangeNum(60);
+    Themes().UnlockThemeItemByTypeAndId(EThemeType::GameBG, 14);
+    EXPECT_EQ(FileOf(SolitaireData), "");
+  });
+  Step(1);
+  EXPECT_EQ(sets, 1);
+  Step(1);
+  EXPECT_EQ(sets, 1);
+
+  Reload();  // as after a kill
+  EXPECT_EQ(Player().GetGoldNum(), 40);
+  EXPECT_EQ(Player().GetGoldChangeNum(), 60);
+  EXPECT_TRUE(Themes().CheckThemeItemIsUnlockedByTypeAndId(EThemeType::GameBG, 14));
+}
+
 TEST_F(SaveTest, ClearingWipesTheSavesFolderAndNothingElse) {
   Player().AddGold(50);
   Player().SaveData();

@@ -59,7 +59,6 @@ void MergeActivityLayer::BubbleGoldAction() {
   FirebaseManager::LogEvent_1Parameter("BubbleGold_" + std::to_string(bubble->GetMergeId()), bubble->GetLv());
   player.AddGold(-bubble->GetNeedGold());
   bubble->ShowPopBubble();
-  player.SaveData();
   m_pBtn_Gold->RefreshUi();
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
 }
@@ -90,7 +89,6 @@ void MergeActivityLayer::VideoAdsCompletedDone() {
   FirebaseManager::LogEvent_1Parameter("Rv_CinderellaBubble", bubble ? bubble->GetLv() : 0);
   if (!bubble) return;
   bubble->ShowPopBubble();
-  UserData::Instance().SaveData();
 }
 
 void MergeActivityLayer::MergeItemBubbleTimeEndDelegate(MergeItem& item) {
@@ -117,8 +115,6 @@ void MergeActivityLayer::ShowRewardAction(MergeItem& item) {
     player.AddMagicChangeNum(piece.Pay());
     ShowCounterFor(counter.ShowCollect(cell.WorldPosition(), {}), counter, m_pSeqMagicReward);
   }
-  // The piece and its pay lie in different files, and the next piece made would save only one of them.
-  player.SaveData();
 }
 
 void MergeActivityLayer::ShowCounterFor(float seconds, HomeBtnItem& counter, Tween& hiding) {

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "events/merge/board/merge_activity_layer.h"
 #include "events/merge/merge_art.h"
+#include "frame/player/user_data.h"
 
 namespace {
 
@@ -114,9 +115,11 @@ void MergeItem::BubbleTimeEnd() {
                    .Append(ScaleTo(m_pPicture, 1, 0.05f));
 }
 
+// The freed piece is the player's at once, whatever freed it.
 void MergeItem::ShowPopBubble() {
   if (!mMergeItemData.IsBubble()) return;
   Become(MergeCfg::WithoutBubble(GetMergeId()), GetLv());
+  UserData::Instance().SaveAtStepEnd();
   UpdateUi();
 }
 

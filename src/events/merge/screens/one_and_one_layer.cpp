@@ -73,13 +73,12 @@ void OneAndOneLayer::Pay() {
       gift_->m_nIAPID, *this, [this] { PaySuccess(); }, [this] { PayFailed(); });
 }
 
+// The store has granted the pack.
 void OneAndOneLayer::PaySuccess() {
   m_pLoading->SetActive(false);
   is_in_overtime_ = window_end_ - MergeData::GetTodayTotalSeconds() < kClaimSeconds;
   ShowBought(true);
-  if (IsCurrentWindow()) MergeData::Instance().SetIsBuyOneAndOne(true);
   m_pAnimation_unlock->Play("lock2");
-  Deliver(gift_->m_nGoldNum1, gift_->m_nActivityNum1);
 }
 
 void OneAndOneLayer::PayFailed() {
@@ -92,7 +91,6 @@ void OneAndOneLayer::FreeItemAction() {
   if (!std::exchange(is_bought_, false)) return;
   if (IsCurrentWindow()) MergeData::Instance().AddOneAndOneCurIndex();
   Deliver(gift_->m_nGoldNum2, gift_->m_nActivityNum2);
-  UserData::Instance().SaveData();
   LayerDismiss();
 }
 
