@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 #include "events/merge/merge_data.h"
+#include "events/merge/screens/purchase_success_layer.h"
 #include "frame/layers/layer_management.h"
 #include "frame/layers/scene_roots.h"
 #include "frame/player/user_data.h"
@@ -8,7 +9,6 @@
 #include "sandbox/settings.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/store/google_pay_manager.h"
-#include "services/store/purchase_success_layer.h"
 #include "support/journey.h"
 
 namespace {

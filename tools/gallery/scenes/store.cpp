@@ -1,8 +1,8 @@
+#include "events/merge/screens/purchase_success_layer.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/text/text_key.h"
 #include "gallery/stage.h"
-#include "services/store/purchase_success_layer.h"
 
 GALLERY_SCENE(shop) {
   stage.StartAtHome();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/merge/merge_data.h"
+#include "events/merge/screens/purchase_success_layer.h"
 #include "frame/kit/kit.h"
 #include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
@@ -10,7 +11,6 @@
 #include "frame/text/game_text.h"
 #include "frame/text/vh_core.h"
 #include "services/store/google_pay_manager.h"
-#include "services/store/purchase_success_layer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "services/store/purchase_success_layer.h"
+#include "events/merge/screens/purchase_success_layer.h"
 
 #include <algorithm>
 
