@@ -7,5 +7,5 @@ inline constexpr char kMergeGuideTemplate[] = "Assets/MergeResources/GuideLayer/
 
 // The board and its parts.
 void RegisterMergeBoardTemplates();
-// The announcement, the new-item popup, the earn-more popup and the gift offer.
+// The announcement, the new-item popup, the earn-more popup, the gift offer and the screen of what it gave.
 void RegisterMergeScreenTemplates();

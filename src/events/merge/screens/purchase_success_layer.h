@@ -6,7 +6,8 @@ class ClipPlayer;
 class HomeBtnItem;
 class Text;
 
-// Shows a pack that its opener has booked as pending amounts, and flies them into their counters on a tap.
+// Shows a pack of the gift offer that its opener has booked as pending amounts, and flies them into their
+// counters on a tap.
 class PurchaseSuccessLayer : public VHLayer {
  public:
   using PurchaseSuccess = Signal<>;
@@ -47,3 +48,6 @@ class PurchaseSuccessLayer : public VHLayer {
   bool m_bDidClick = false;
   bool m_bisActivityHiding = false;
 };
+
+// Its looks.
+void BuildPurchaseSuccessLayer(Node& root);
