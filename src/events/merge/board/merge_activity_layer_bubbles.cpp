@@ -22,8 +22,6 @@ void MergeActivityLayer::InitBubblePanels() {
   OnClick(m_pBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
   OnClick(m_pOnlyBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
   m_pBtnBubble_Ad->Offer(*this, {.on_reward = [this] { VideoAdsCompletedDone(); }, .delay = 0});
-  // A pause saves nothing while an ad shows.
-  OnClick(m_pBtnBubble_Ad->ReadyButton(), [] { UserData::Instance().SaveData(); });
   HiddenBubbleAdNode();
 }
 
