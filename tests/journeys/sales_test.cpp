@@ -243,6 +243,58 @@ TEST_F(Sales, AnEventPackOwedAtAStartIsGrantedBeforeAnyScreenOfItsEventHasOpened
   }
 }
 
+// A pack is granted by the same grant on its screen's road as when it is owed: one whose event ends while the
+// store's sheet is up is refunded, and the screen that sold it stays as it was.
+TEST_F(Sales, AnEventPackWhoseEventEndsUnderTheStoresSheetIsRefunded) {
+  const struct {
+    const char* name;
+    Action runs;  // to end a minute on
+    ELayerName screen;
+    const char* buy;
+    std::function<bool()> is_granted;
+  } kPacks[] = {
+      {"dig",
+       [] {
+         ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex =
+             EActivityLoopType::ETreasureDig;
+         ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
+         dig.StartNewActivity();
+         dig.FirstPopDelayUI();
+         dig.m_pActivityData->m_pEndTime = DateTime::Now().AddSeconds(-3600);
+         dig.m_pActivityData->m_pDelayEndTime = DateTime::Now().AddSeconds(60);
+       },
+       ELayerName::ActivityTreasureDigDelayTimeLayer, "ActivityTreasureDigDelayTimeLayer/m_pBuyBtn",
+       [] { return ActivityTreasureDigMananger::Inst().m_pActivityData->m_bIsDelay; }},
+      {"merge",
+       [] {
+         ActivityLoopManager::Inst().m_pActivityLoopData->m_nCurActivityLoopIndex =
+             EActivityLoopType::MergeCinderella;
+         MergeData::StartNewActivity();
+         MergeData::Instance().m_pEndTime = DateTime::Now().AddSeconds(60);
+       },
+       ELayerName::OneAndOneLayer, "OneAndOneLayer/m_pBtn_Pay",
+       [] {
+         return MergeData::Instance().GetIsBuyOneAndOne() ||
+                MergeData::Instance().m_nActivityMonetaryNum != 7;
+       }},
+  };
+  size_t refunds = 0;
+  for (const auto& pack : kPacks) {
+    SCOPED_TRACE(pack.name);
+    StartAtHome(pack.runs);
+    Open(pack.screen);
+    OpenStoreSheet(pack.buy);
+    Skip(120);
+    Tap("StoreSheet/Buy");
+    WaitUntil([this] { return ShowsText("your purchase was refunded"); });
+    EXPECT_FALSE(pack.is_granted());
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Owed(), 0u);
+    EXPECT_EQ(Rows("SELECT purchase FROM refunds"), ++refunds);
+    Stop();
+  }
+}
+
 // The party pack is granted alike whether its screen sold it or the store delivered it at a start: what still
 // fits of the track, shown as such; nothing of it, refunded with word of it. An event held by a clock set
 // back still takes it.
