@@ -13,7 +13,7 @@ class BackKey : public Journey {
   void Arrive(ELayerName name) {
     LayerManagement& layers = LayerManagement::Instance();
     layers.ShowLayer(name);
-    while (layers.bIsLoadingLayer) Step();
+    while (layers.IsOpening()) Step();
   }
 };
 

@@ -55,23 +55,27 @@ void MakePinataReady() {
   party.BuyPinataStick(20);
 }
 
+const DuePopUp kPopUps[] = {
+    {"ActivityNewTurntableLayer", [] { MakeSpinDue(/*announced=*/false); }},
+    {"ActivityTurntableLayer", [] { MakeSpinDue(/*announced=*/true); }},
+    {"ActivityTreasureDigDelayTimeLayer", MakeDigGraceDay},
+    {"ActivityPinataLayer", MakePinataReady},
+    {"EvaluateLayer", [] { UserData::Instance().m_pSolitaireMainData->m_nWinCard1Num = 10; }},
+};
+
+void PutOffDailyBonus() {
+  DailyBonusManager::Inst().m_pDailyBonusData.m_pLastLoginDate = DateTime::Today().AddDays(400);
+}
+
 TEST_F(Home, APopUpLeftBeforeItCameUpComesAtTheNextVisit) {
-  const DuePopUp pop_ups[] = {
-      {"ActivityNewTurntableLayer", [] { MakeSpinDue(/*announced=*/false); }},
-      {"ActivityTurntableLayer", [] { MakeSpinDue(/*announced=*/true); }},
-      {"ActivityTreasureDigDelayTimeLayer", MakeDigGraceDay},
-      {"ActivityPinataLayer", MakePinataReady},
-      {"EvaluateLayer", [] { Player().m_pSolitaireMainData->m_nWinCard1Num = 10; }},
-  };
+  const auto& pop_ups = kPopUps;
   const Action endings[] = {[this] { Restart(); },
                             [] { EventManager::Dispatch(VHEventType::ShowHomeLayer); }};
   const TempFolder launches[std::size(pop_ups)][std::size(endings)];
   for (size_t due = 0; due < std::size(pop_ups); ++due) {
     for (size_t ending = 0; ending < std::size(endings); ++ending) {
       SCOPED_TRACE(testing::Message() << pop_ups[due].screen << ", ending " << ending);
-      Driver::StartAtHome(RepeatableOptions(launches[due][ending].Path()), [] {
-        DailyBonusManager::Inst().m_pDailyBonusData.m_pLastLoginDate = DateTime::Today().AddDays(400);
-      });
+      Driver::StartAtHome(RepeatableOptions(launches[due][ending].Path()), PutOffDailyBonus);
       pop_ups[due].make_due();
       EventManager::Dispatch(VHEventType::ShowHomeLayer);
       WaitForHomesRequest();
@@ -82,19 +86,24 @@ TEST_F(Home, APopUpLeftBeforeItCameUpComesAtTheNextVisit) {
   }
 }
 
-TEST_F(Home, TheRatingPromptThatCameUpIsNotAskedForAgainAfterAKill) {
-  StartAtHome([] {
-    DailyBonusManager::Inst().m_pDailyBonusData.m_pLastLoginDate = DateTime::Today().AddDays(400);
-    Player().m_pSolitaireMainData->m_nWinCard1Num = 10;
+// Its mark is saved in the frame in which it comes up.
+TEST_F(Home, APopUpThatCameUpIsNotAskedForAgainAfterAKill) {
+  const TempFolder launches[std::size(kPopUps)];
+  for (size_t due = 0; due < std::size(kPopUps); ++due) {
+    const char* screen = kPopUps[due].screen;
+    SCOPED_TRACE(screen);
+    Driver::StartAtHome(RepeatableOptions(launches[due].Path()), PutOffDailyBonus);
+    kPopUps[due].make_due();
     Player().SaveData();
-  });
-  ASSERT_TRUE(IsShowing("EvaluateLayer"));
-  Restart(Ending::kCrash);
-  std::vector<std::string> seen;
-  GoHome([&](const std::string& top) { seen.push_back(top); });
-  WaitAtHome();
-  EXPECT_THAT(seen, testing::Not(testing::Contains("EvaluateLayer")));
-  EXPECT_FALSE(IsShowing("EvaluateLayer"));
+    EventManager::Dispatch(VHEventType::ShowHomeLayer);
+    WaitUntil([screen] { return IsShowing(screen); }, screen);
+    Restart(Ending::kCrash);
+    std::vector<std::string> seen;
+    GoHome([&](const std::string& top) { seen.push_back(top); });
+    WaitAtHome();
+    EXPECT_THAT(seen, testing::Not(testing::Contains(screen)));
+    EXPECT_FALSE(IsShowing(screen));
+  }
 }
 
 TEST_F(Home, PendingGoldFliesInOnceAndLocksTheButtonsMeanwhile) {

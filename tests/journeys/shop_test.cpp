@@ -171,8 +171,8 @@ TEST_F(ShopJourney, TheResultScreenMovesPendingAmountsIntoTheirCounters) {
     const int gold_before = Player().GetGoldNum();
     Player().AddGoldChangeNum(600);
     MergeData::Instance().AddActivityMonetaryChangeNum(currency);
-    LayerManagement::Instance().ShowLayer(ELayerName::PurchaseSuccessLayer, Player(), [=](VHLayer& layer) {
-      static_cast<PurchaseSuccessLayer&>(layer).Init(600, /*removeAd=*/currency, currency, txt::kCongrats);
+    LayerManagement::Instance().ShowLayer(ELayerName::PurchaseSuccessLayer, Player(), [=](VHLayer* layer) {
+      static_cast<PurchaseSuccessLayer&>(*layer).Init(600, /*removeAd=*/currency, currency, txt::kCongrats);
     });
     WaitFor("PurchaseSuccessLayer");
     EXPECT_EQ(IsShowing("PurchaseSuccessLayer/m_pBtn_Activity"), currency > 0);

@@ -48,7 +48,7 @@ TEST_F(Table, TheDealLocksTheButtonsAndTheClockWaitsForTheFirstCard) {
 }
 
 TEST_F(Table, AFirstHandLeftDuringItsDealShowsTheRulesWhenItIsBack) {
-  const auto is_asking_for_a_screen = [] { return LayerManagement::Instance().bIsLoadingLayer; };
+  const auto is_asking_for_a_screen = [] { return LayerManagement::Instance().IsOpening(); };
   const Action moments_to_quit[] = {[this] { Wait(0.5); },
                                     [&] { WaitUntil(is_asking_for_a_screen, "the rules' request"); }};
   const TempFolder first_launches[std::size(moments_to_quit)];

@@ -50,7 +50,7 @@ void Journey::WaitForHomesRequest() {
   WaitUntil(
       [] {
         const HomeLayer* home = CommonUIRoot().GetInChildren<HomeLayer>();
-        return home && !home->m_bIsDismiss && LayerManagement::Instance().bIsLoadingLayer;
+        return home && !home->m_bIsDismiss && LayerManagement::Instance().IsOpening();
       },
       "the home screen's request");
 }

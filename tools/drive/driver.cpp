@@ -112,7 +112,7 @@ void Driver::Resume() { Application::Inst().NotifyPause(false); }
 void Driver::Open(ELayerName name) {
   LayerManagement& layers = LayerManagement::Instance();
   const auto finish_loading = [&] {
-    while (layers.bIsLoadingLayer && !has_quit_) Step();
+    while (layers.IsOpening() && !has_quit_) Step();
   };
   finish_loading();
   if (!layers.IsAddLayer(name)) throw DriverError(fmt::format("{} is open already", NameOf(name)));

@@ -12,8 +12,7 @@ constexpr int kPatienceFrames = 20 * kStepsPerSecond;
 
 bool HomeHasSettled() {
   const HomeLayer* home = CommonUIRoot().GetInChildren<HomeLayer>();
-  if (!home || UserData::Instance().m_bIsShowingLogo || LayerManagement::Instance().bIsLoadingLayer)
-    return false;
+  if (!home || UserData::Instance().m_bIsShowingLogo || LayerManagement::Instance().IsOpening()) return false;
   return Scene::Inst().FindWithTag(kLayerTag).back()->Get<VHLayer>()->IsUnlocked();
 }
 

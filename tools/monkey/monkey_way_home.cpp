@@ -25,7 +25,7 @@ constexpr int kFramesBetweenTries = 20;
 constexpr int kFlyInFrames = 3 * kStepsPerSecond;  // the home screen may be alone before its coins land
 
 bool IsAlone(const char* screen) {
-  return OpenLayers() == std::vector<std::string>{screen} && !LayerManagement::Instance().bIsLoadingLayer;
+  return OpenLayers() == std::vector<std::string>{screen} && !LayerManagement::Instance().IsOpening();
 }
 
 bool IsAtHome() { return IsAlone("HomeLayer") && !CommonUIRoot().GetInChildren<HomeLayer>()->m_bIsLuck; }

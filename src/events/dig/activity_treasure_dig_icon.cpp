@@ -6,7 +6,6 @@
 #include "frame/events/event_manager.h"
 #include "frame/kit/kit.h"
 #include "frame/kit/motions.h"
-#include "frame/layers/layer_management.h"
 
 namespace {
 
@@ -37,11 +36,7 @@ void ActivityTreasureDigIcon::RefreshCDTime() {
   if (Dig().IsCanShowDelayUI()) {
     ShowLabel(txt::kExtend);
     if (Dig().RefreshDelayTime().empty()) countdown_.Cancel();
-    if (Dig().IsDelayUIDue() && bIsActivitying) {
-      // Counted once it has come up: a dropped request tries again at the next tick.
-      LayerManagement::Instance().ShowLayer(ELayerName::ActivityTreasureDigDelayTimeLayer, *this,
-                                            [](VHLayer&) { Dig().FirstPopDelayUI(); });
-    }
+    if (bIsActivitying) Dig().OwedDelayOffer().Ask(*this);
     return;
   }
   if (Dig().CheckActivityStartTime()) {

@@ -89,6 +89,13 @@ void ActivityTreasureDigMananger::FirstPopDelayUI() {
   if (m_pActivityData) m_pActivityData->ShowDelayUI();
 }
 
+OwedScreen ActivityTreasureDigMananger::OwedDelayOffer() const {
+  return {ELayerName::ActivityTreasureDigDelayTimeLayer, IsDelayUIDue(), [] {
+            Inst().FirstPopDelayUI();
+            ActivityLoopManager::Inst().SaveData();
+          }};
+}
+
 int ActivityTreasureDigMananger::HammersOfThisHand() {
   return UserData::Instance().Get3CardPattern() ? VHConstData::TreasureDigGetHummerDraw3
                                                 : VHConstData::TreasureDigGetHummerDraw1;

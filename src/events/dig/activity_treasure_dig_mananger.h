@@ -8,6 +8,7 @@
 #include "events/dig/activity_treasure_digging_data.h"
 #include "events/dig/treasure_cfg.h"
 #include "events/rotation/activity_loop_interface.h"
+#include "frame/layers/owed_screen.h"
 #include "home/rewards/reward_data.h"
 
 // The treasure dig: won hands earn hammers, a hammer digs one cell, and a level is done when all its
@@ -42,6 +43,7 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   bool DelayActivitySuccess();
   bool IsDelayUIHasPop() const { return m_pActivityData && m_pActivityData->IsDelayUIHasFirstShow(); }
   void FirstPopDelayUI();
+  OwedScreen OwedDelayOffer() const;  // by itself, once an event
 
   // Hammers.
   static int HammersOfThisHand();

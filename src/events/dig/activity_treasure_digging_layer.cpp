@@ -219,8 +219,8 @@ void ActivityTreasureDiggingLayer::OnClickItem(Vec2) {
 
 void ActivityTreasureDiggingLayer::ShowTip() {
   LayerManagement::Instance().ShowLayer(
-      ELayerName::ActivityTreasureDigTipLayer, *this, [this](VHLayer& layer) {
-        if (auto* tip = dynamic_cast<ActivityTreasureDigTipLayer*>(&layer)) {
+      ELayerName::ActivityTreasureDigTipLayer, *this, [this](VHLayer* layer) {
+        if (auto* tip = dynamic_cast<ActivityTreasureDigTipLayer*>(layer)) {
           tip->m_successCallback = [self = Ref<ActivityTreasureDiggingLayer>(this)] {
             if (self) self->ShowFlyAction();
           };

@@ -153,6 +153,12 @@ void MergeData::NewLevelShown(int level) {
   ActivityLoopManager::Inst().SaveData();
 }
 
+// Presents the highest level when its popup comes up.
+OwedScreen MergeData::OwedNewLevel() {
+  return {ELayerName::MergeNewItemLayer, IsNewLevelOwed(),
+          [] { Instance().NewLevelShown(Instance().GetCurMaxLv()); }};
+}
+
 void MergeData::AddActivityMonetaryNum(int var) {
   AddToCounter(m_nActivityMonetaryNum, var);
   EventManager::Dispatch(VHEventType::OnActivityCinderellaPropChange);

@@ -6,6 +6,7 @@
 
 #include "events/merge/merge_item_data.h"
 #include "events/rotation/activity_data_base.h"
+#include "frame/layers/owed_screen.h"
 
 // What came of dropping a piece on a cell.
 enum class MergeDrop { Refused = 0, Moved = 1, Swapped = 2, Merged = 3 };
@@ -80,6 +81,7 @@ class MergeData : public ActivityDataBase {
   void SetShownMaxLv(int level) { m_nShownMaxLv = level; }
   bool IsNewLevelOwed();  // until its popup has come up, though the board or the game close first
   void NewLevelShown(int level);
+  OwedScreen OwedNewLevel();
   bool GetMergeGuide() { return GetCurMaxLv() > 1 || Defaulted(m_nMergeGuide, 0) == 1; }  // true: done
   void SetMergeGuide(int done) { m_nMergeGuide = done; }
   int GetMergeTapGuide() { return Defaulted(m_nMergeTapGuide, kGuidedTaps); }
@@ -131,7 +133,7 @@ class MergeData : public ActivityDataBase {
   int m_nActivityMonetaryNum = 0;
   DateTime m_pLastADDate;
   DateTime m_pLastJumpShop;
-  bool isShowShopLayer = false;  // true holds the bubbles' countdowns
+  bool isShowShopLayer = false;  // kept in the file, where older versions held the bubbles with it
   int m_nOneAndOneCurIndex = 0;
   int m_nOneAndOneTime = 0;
   int m_nIsBuyOneAndOne = 0;

@@ -15,7 +15,6 @@
 #include "events/pinata/activity_pinata_icons.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "frame/kit/motions.h"
-#include "frame/layers/layer_management.h"
 #include "frame/player/user_data.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/text/game_text.h"
@@ -70,7 +69,7 @@ void ActivityPinataLayer::OnShow() {
   RefreshPinataSpine();
   const Vec2 canvas = UserData::Instance().m_pCanvasSize;
   if (canvas.y > m_pPinataBg->Size().y) m_pPinataBg->SetSize({canvas.x, canvas.y + 20});
-  if (Party().CheckActivityIsOpen() && !Party().IsHasShowHelp()) OnClickHelpBtn();
+  Party().OwedHelp().Ask(*this);
 }
 
 void ActivityPinataLayer::RefreshPropSliderUI() {
@@ -170,16 +169,12 @@ void ActivityPinataLayer::OnClickPlayBtn() {
 }
 
 void ActivityPinataLayer::OnClickCloseBtn() {
-  if (!Party().IsCanBuyGift() || Party().IsShowGift()) return LayerDismiss();
+  const OwedScreen offer = Party().OwedGiftOffer();
+  if (!offer.IsOwed()) return LayerDismiss();
   Party().m_pPinataIconPos = m_pStickNumTex->GetNode().WorldPosition();
   Party().giftLayerFromHome = false;
-  // Counted once it has come up: a request dropped, or a game left meanwhile, leaves it for the next close.
-  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataGiftLayer, *this,
-                                        [](VHLayer&) { Party().ShowGift(); });
+  offer.Ask(*this);
 }
 
 // The help counts as seen for the event once it has come up, however it was asked for.
-void ActivityPinataLayer::OnClickHelpBtn() {
-  LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataHelpLayer, *this,
-                                        [](VHLayer&) { Party().SetHelpShow(); });
-}
+void ActivityPinataLayer::OnClickHelpBtn() { Party().OwedHelp().Show(*this); }

@@ -161,3 +161,30 @@ void ActivityPinataManager::SetFirstShow() {
 void ActivityPinataManager::SetHelpShow() {
   if (m_pActivityData) m_pActivityData->HelpShow();
 }
+
+namespace {
+
+// Sets the mark, and saves it with the rotation's records.
+Action Marks(void (ActivityPinataManager::*mark)()) {
+  return [mark] {
+    (ActivityPinataManager::Inst().*mark)();
+    ActivityLoopManager::Inst().SaveData();
+  };
+}
+
+}  // namespace
+
+OwedScreen ActivityPinataManager::OwedIntroduction() {
+  return {ELayerName::ActivityPinataLayer, IsActivityOpen() && IsCanHitPinata() && !IsHasFirstShow(),
+          Marks(&ActivityPinataManager::SetFirstShow)};
+}
+
+OwedScreen ActivityPinataManager::OwedHelp() const {
+  return {ELayerName::ActivityPinataHelpLayer, CheckActivityIsOpen() && !IsHasShowHelp(),
+          Marks(&ActivityPinataManager::SetHelpShow)};
+}
+
+OwedScreen ActivityPinataManager::OwedGiftOffer() const {
+  return {ELayerName::ActivityPinataGiftLayer, IsCanBuyGift() && !IsShowGift(),
+          Marks(&ActivityPinataManager::ShowGift)};
+}

@@ -8,6 +8,7 @@
 #include "engine/core/singleton.h"
 #include "events/pinata/activity_pinata_data.h"
 #include "events/rotation/activity_loop_interface.h"
+#include "frame/layers/owed_screen.h"
 #include "services/store/products.h"
 
 // One piñata of the track.
@@ -74,6 +75,10 @@ class ActivityPinataManager : public Singleton<ActivityPinataManager>, public IA
   void SetFirstShow();
   bool IsHasShowHelp() const { return m_pActivityData && m_pActivityData->m_bIsShowHelp; }
   void SetHelpShow();
+  // Each once an event: the piñata when the first can be hit, its help, and its pack on the screen's close.
+  OwedScreen OwedIntroduction();
+  OwedScreen OwedHelp() const;
+  OwedScreen OwedGiftOffer() const;
 
   void ResetShowGetPropAni() {
     m_bIsShowGetProp = false;

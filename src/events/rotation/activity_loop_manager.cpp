@@ -73,6 +73,21 @@ void ActivityLoopManager::AgreeWithEvents() {
   }
 }
 
+// The open test, which may close an ended event, only for an announcement still owed.
+OwedScreen ActivityLoopManager::OwedAnnouncement() {
+  const ActivityLoopData* rotation = m_pActivityLoopData.get();
+  const bool is_dig = rotation && rotation->m_nCurActivityLoopIndex == EActivityLoopType::ETreasureDig;
+  const bool is_owed =
+      rotation && rotation->m_bIsAnnouncementOwed &&
+      (is_dig ? ActivityTreasureDigMananger::Inst().IsActivityOpen() : MergeData::IsActivityOpen());
+  return {is_dig ? ELayerName::ActivityNewTreasureDiggingLayer : ELayerName::ActivityNewMergeLayer, is_owed,
+          [] {
+            ActivityLoopManager& loop = Inst();
+            if (loop.m_pActivityLoopData) loop.m_pActivityLoopData->m_bIsAnnouncementOwed = false;
+            loop.SaveData();
+          }};
+}
+
 void ActivityLoopManager::SaveData() {
   VHSaveData::Inst().SaveData(VHSaveDataType::ActivityLoop, m_pActivityLoopData);
   ActivityPinataManager::Inst().SaveData();

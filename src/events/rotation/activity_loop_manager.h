@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/singleton.h"
+#include "frame/layers/owed_screen.h"
 #include "frame/save/record_fields.h"
 #include "frame/vh_const_data.h"
 
@@ -42,6 +43,8 @@ class ActivityLoopManager : public Singleton<ActivityLoopManager> {
   // The next event is due after one more won hand.
   void CloseOneActivity();
   void PreChangeNextActivity();
+  // The running dig's or merge board's announcement, at each visit until it has come up.
+  OwedScreen OwedAnnouncement();
 
   std::unique_ptr<ActivityLoopData> m_pActivityLoopData;  // null until Initialize
 

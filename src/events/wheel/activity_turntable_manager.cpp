@@ -117,3 +117,14 @@ void ActivityTurntableManager::PopTurntable() {
 void ActivityTurntableManager::HasPopNew() {
   if (m_pActivityData) m_pActivityData->PopNew();
 }
+
+OwedScreen ActivityTurntableManager::OwedPopUp() const {
+  const bool announces = IsCanSpin() && !GetHasPopNew();
+  return {announces ? ELayerName::ActivityNewTurntableLayer : ELayerName::ActivityTurntableLayer,
+          GetTurntableNeedPop(), [announces] {
+            ActivityTurntableManager& wheel = Inst();
+            wheel.PopTurntable();
+            if (announces) wheel.HasPopNew();
+            wheel.SaveData();
+          }};
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "frame/layers/owed_screen.h"
 #include "frame/save/record_fields.h"
 #include "home/rewards/reward_data.h"
 
@@ -69,6 +70,8 @@ class ActivityTurntableManager : public Singleton<ActivityTurntableManager> {
   void PopTurntable();
   bool GetHasPopNew() const { return m_pActivityData && m_pActivityData->m_bHasPopNew; }
   void HasPopNew();
+  // Once its target is reached; the first time the wheel can spin, its introduction.
+  OwedScreen OwedPopUp() const;
   void ResetShowGetPropAni() { m_bIsShowGetProp = false; }
 
   std::unique_ptr<ActivityTurntableData> m_pActivityData;  // null until Initialize

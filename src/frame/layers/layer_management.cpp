@@ -31,30 +31,80 @@ auto Named(ELayerName name) {
 LayerManagement::LayerManagement()
     : m_pGameTopLayerTrans(TopRoot()), m_pGameCommonUILayerTrans(CommonUIRoot()) {}
 
-void LayerManagement::ShowLayer(ELayerName name, const Object& owner, std::function<void(VHLayer&)> on_open) {
-  if (bIsLoadingLayer || !IsAddLayer(name)) return;
+void LayerManagement::ShowLayer(ELayerName name, const Object& owner, ShowAnswer answer) {
+  if (IsShowing(name) || IsAsked(name)) {
+    if (answer) answer(nullptr);
+    return;
+  }
+  waiting_.push_back({name, owner.Life(), std::move(answer)});
+  OpenNext();
+}
+
+bool LayerManagement::IsAsked(ELayerName name) const {
+  return (bIsLoadingLayer && arriving_request_.name == name) ||
+         std::ranges::any_of(waiting_, [name](const Request& request) {
+           return request.name == name && request.owner.IsAlive();
+         });
+}
+
+// The first in line waits for a namesake that is still closing, and those behind it wait too.
+void LayerManagement::OpenNext() {
+  while (!bIsLoadingLayer && !waiting_.empty()) {
+    const ELayerName name = waiting_.front().name;
+    if (!IsAddLayer(name) && IsClosing(name)) return;
+    Request next = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (next.owner.IsAlive()) Load(std::move(next));
+  }
+}
+
+void LayerManagement::Load(Request request) {
   bIsLoadingLayer = true;
-  if (on_open) on_open = Guard(owner, std::move(on_open));
+  arriving_request_ = std::move(request);
   // The load is filed only on arrival: a namesake that ends its closing meanwhile must not release it.
-  arriving_ = LoadAssetAsync<Template>(TemplatePathOf(name), *this,
-                                       [this, name, on_open](const AssetHandle<Template>& load) {
-                                         bIsLoadingLayer = false;
-                                         arriving_ = {};
-                                         if (!load.Succeeded()) return;
-                                         pAllOperationHandles[name] = load;
-                                         VHLayer* layer = BringUp(name, *load.Result());
-                                         if (layer && on_open) on_open(*layer);
-                                       });
+  arriving_ = LoadAssetAsync<Template>(TemplatePathOf(arriving_request_.name), *this,
+                                       [this](const AssetHandle<Template>& load) { Arrive(load); });
+}
+
+void LayerManagement::Arrive(const AssetHandle<Template>& load) {
+  bIsLoadingLayer = false;
+  arriving_ = {};
+  const Request request = std::exchange(arriving_request_, {});
+  VHLayer* layer = nullptr;
+  if (load.Succeeded()) {
+    pAllOperationHandles[request.name] = load;
+    layer = BringUp(request.name, *load.Result());
+  }
+  if (request.answer && request.owner.IsAlive()) request.answer(layer);
+  OpenNext();
 }
 
 VHLayer* LayerManagement::BringUp(ELayerName name, const Template& layout) {
+  Node& node = layout.Instantiate(*m_pGameCommonUILayerTrans).Stretch();
+  auto* layer = node.Get<VHLayer>();
+  if (!layer) {
+    node.Destroy();
+    return nullptr;
+  }
   AddLayer(name);
-  auto* layer = layout.Instantiate(*m_pGameCommonUILayerTrans).Stretch().Get<VHLayer>();
-  if (!layer) return nullptr;
   layer->InitLayer(name);
   // One that closed itself while coming up would never leave the stack.
   if (!layer->m_bIsDismiss) m_pAllLayerStack.emplace_back(layer);
   return layer;
+}
+
+// Open, and not closing.
+bool LayerManagement::IsShowing(ELayerName name) const {
+  return std::ranges::any_of(m_pAllLayerStack, [name](const Ref<VHLayer>& layer) {
+    return layer && layer->m_eLayerName == name && !layer->m_bIsDismiss;
+  });
+}
+
+bool LayerManagement::IsClosing(ELayerName name) const {
+  return std::ranges::any_of(m_pGameCommonUILayerTrans->Children(), [name](const Node* child) {
+    const auto* layer = child->Get<VHLayer>();
+    return layer && layer->m_eLayerName == name && layer->m_bIsDismiss;
+  });
 }
 
 void LayerManagement::DismissLayer(ELayerName name) {
@@ -63,19 +113,25 @@ void LayerManagement::DismissLayer(ELayerName name) {
 }
 
 void LayerManagement::RemoveAllCommonLayer() {
+  // A popup that is still on its way would take the place of the screen that is asked for next.
+  std::deque<Request> refused = std::exchange(waiting_, {});
+  if (bIsLoadingLayer) refused.push_front(std::exchange(arriving_request_, {}));
+  arriving_.Release();
+  bIsLoadingLayer = false;
   m_pLayerTagDic.clear();
   for (Node* child : m_pGameCommonUILayerTrans->Children()) {
     if (auto* layer = child->Get<VHLayer>()) layer->LayerDismissImm();
   }
   m_pAllLayerStack.clear();
-  // A popup that is still on its way would take the place of the screen that is asked for next.
-  arriving_.Release();
-  bIsLoadingLayer = false;
+  for (const Request& request : refused) {
+    if (request.answer && request.owner.IsAlive()) request.answer(nullptr);
+  }
 }
 
 void LayerManagement::RemovesLayer(ELayerName name) {
   if (m_pLayerTagDic.erase(name)) EventManager::Dispatch(VHEventType::LayerDismiss, name);
   if (auto load = pAllOperationHandles.extract(name)) load.mapped().Release();
+  OpenNext();
 }
 
 // Only screens that stay count: two full-window screens closing in one frame must still give the background

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -15,16 +16,28 @@ class Template;
 class TextTipsLayer;
 class VHLayer;
 
+// What became of a request for a screen: the screen, in the frame in which it has come up, or null when the
+// request was refused.
+using ShowAnswer = std::function<void(VHLayer* shown)>;
+
 // Opens and closes screens, and keeps the stack of those that are open.
 class LayerManagement : public Singleton<LayerManagement> {
  public:
   LayerManagement();
   static LayerManagement& Instance() { return Inst(); }
 
-  // Opens the screen on a later frame. Dropped while another is loading, and when this one is open.
+  // Every screen comes up by this one road, one load at a time and in the order asked. A request waits while
+  // another screen loads, or while a namesake is still closing. It is refused when that screen is open, or
+  // already asked for; when its template fails; and when a screen switch comes first. One whose owner has
+  // gone is dropped unanswered.
   void ShowLayer(ELayerName name) { ShowLayer(name, *this, nullptr); }
-  void ShowLayer(ELayerName name, const Object& owner, std::function<void(VHLayer&)> on_open);
+  void ShowLayer(ELayerName name, const Object& owner, ShowAnswer answer);
+  // Asked for and not yet come up.
+  bool IsAsked(ELayerName name) const;
+  // A screen is loading, or a request waits.
+  bool IsOpening() const { return bIsLoadingLayer || !waiting_.empty(); }
   void DismissLayer(ELayerName name);
+  // Closes every screen at once, and refuses the requests that have not come up.
   void RemoveAllCommonLayer();
 
   // True when the screen is NOT open. A name stays open until the end of its closing.
@@ -56,11 +69,24 @@ class LayerManagement : public Singleton<LayerManagement> {
   bool bIsLoadingLayer = false;
 
  private:
+  struct Request {
+    ELayerName name = ELayerName::None;
+    Lifeline owner;
+    ShowAnswer answer;
+  };
+
+  void OpenNext();
+  void Load(Request request);
+  void Arrive(const AssetHandle<Template>& load);
   VHLayer* BringUp(ELayerName name, const Template& layout);
+  bool IsShowing(ELayerName name) const;
+  bool IsClosing(ELayerName name) const;
 
   Ref<TextTipsLayer> m_pTextTipsLayer;
   AssetHandle<Template> tipHandle;
-  AssetHandle<Template> arriving_;  // the load in flight
+  AssetHandle<Template> arriving_;  // the load in flight, and its request
+  Request arriving_request_;
+  std::deque<Request> waiting_;
   std::map<ELayerName, AssetHandle<Template>> pAllOperationHandles;
   std::vector<Ref<VHLayer>> m_pAllLayerStack;  // bottom first
   std::set<ELayerName> m_pLayerTagDic;

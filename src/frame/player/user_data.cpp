@@ -103,3 +103,7 @@ void UserData::EvaluateShown() {
   Main().m_nLastShowEvaluateLevel = GetAllWinNum();
   SaveData();
 }
+
+OwedScreen UserData::OwedRatingPrompt() const {
+  return {ELayerName::EvaluateLayer, CheckIsShowEvaluate(), [] { Inst().EvaluateShown(); }};
+}

@@ -5,6 +5,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/singleton.h"
+#include "frame/layers/owed_screen.h"
 #include "frame/player/solitaire_main_data.h"
 #include "game/deals/draw_type.h"
 
@@ -86,6 +87,7 @@ class UserData : public Singleton<UserData> {
   // True at each of the rating prompt's marks until the prompt has come up there.
   bool CheckIsShowEvaluate() const;
   void EvaluateShown();
+  OwedScreen OwedRatingPrompt() const;
 
   // Settings.
   bool GetIsBackgroundMusic() const { return Main().m_bIsBackgroundMusic; }

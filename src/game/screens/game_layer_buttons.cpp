@@ -100,9 +100,11 @@ void GameLayer::SlideBottomLayer(bool show) {
                   .Then([this, show] { m_pBottomLayer->SetActive(show); });
 }
 
-// The clock stops only once the popup is there, as a request may be dropped.
+// The clock stops only once the popup is there, as a request may be refused.
 void GameLayer::ShowPausingLayer(ELayerName name) {
-  LayerManagement::Instance().ShowLayer(name, *this, [this](VHLayer&) { m_pGameData->m_bPauseTime = true; });
+  LayerManagement::Instance().ShowLayer(name, *this, [this](const VHLayer* popup) {
+    if (popup) m_pGameData->m_bPauseTime = true;
+  });
 }
 
 void GameLayer::ShowHowToPlayLayer() { LayerManagement::Instance().ShowLayer(ELayerName::HowToPlayLayer); }

@@ -52,7 +52,7 @@ void ChallengeLayer::OnShow() {
   if (challenge.HasFirstOpen()) {
     ShowTipOnceADay(/*delay=*/1);
   } else {
-    After(*this, 1, [this] { OnClickHelpBtn(); });
+    After(*this, 1, [this] { ChallengeManager::Inst().OwedHelp().Ask(*this); });
   }
   if (challenge.IsNeedShowCrownAnim()) {
     PlayCrownAnim();
@@ -73,10 +73,7 @@ void ChallengeLayer::OnClickCloseBtn() {
 }
 
 // The calendar counts as opened once its help has come up, however it was asked for.
-void ChallengeLayer::OnClickHelpBtn() {
-  LayerManagement::Instance().ShowLayer(ELayerName::ChallengeHelpLayer, *this,
-                                        [](VHLayer&) { ChallengeManager::Inst().FirstOpen(); });
-}
+void ChallengeLayer::OnClickHelpBtn() { ChallengeManager::Inst().OwedHelp().Show(*this); }
 
 void ChallengeLayer::OnClickStartChallengeBtn() {
   ChallengeManager::Inst().SetCurSelectedDay(pCurSelectData);

@@ -34,6 +34,13 @@ void ChallengeManager::SaveData() const {
   VHSaveData::Inst().SaveData(VHSaveDataType::ChallengeData, m_pChallengeData);
 }
 
+OwedScreen ChallengeManager::OwedHelp() const {
+  return {ELayerName::ChallengeHelpLayer, !HasFirstOpen(), [] {
+            Inst().FirstOpen();
+            Inst().SaveData();
+          }};
+}
+
 bool ChallengeManager::CheckActivityIsOpen() const {
   return UserData::Instance().GetAllWinNum() >= VHConstData::ChallengeDayOpenLevel;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/singleton.h"
+#include "frame/layers/owed_screen.h"
 #include "home/challenge/challenge_data.h"
 
 class Image;
@@ -65,6 +66,7 @@ class ChallengeManager : public Singleton<ChallengeManager> {
   void FirstOpenToday() { m_pChallengeData.FirstOpenToday(); }
   bool HasFirstOpen() const { return m_pChallengeData.HasFirstOpen(); }
   void FirstOpen() { m_pChallengeData.FirstOpen(); }
+  OwedScreen OwedHelp() const;  // at the calendar's first opening ever
 
   static void SetMedalImage(int winTimes, Image& medalImage);
 

@@ -75,14 +75,12 @@ RewardPayout RewardManager::Pay(RewardList rewards, ERewardType type, ERewardSou
   return payout;
 }
 
+// A screen switch refuses the request: the screen comes over the next one.
 void RewardManager::OpenRewardScreen() {
-  // The stack drops a request while another screen loads, or the last reward screen is still closing.
-  const auto open = [this] {
-    LayerManagement::Instance().ShowLayer(ELayerName::CommonRewardLayer, *this,
-                                          [this](VHLayer&) { opening_.Cancel(); });
-  };
-  opening_ = Every(*this, kRetrySeconds, open);
-  open();
+  LayerManagement::Instance().ShowLayer(ELayerName::CommonRewardLayer, *this, [this](const VHLayer* shown) {
+    if (!shown && !pAllGetRewardDatas.empty())
+      opening_ = After(*this, kRetrySeconds, [this] { OpenRewardScreen(); });
+  });
 }
 
 RewardPayout RewardManager::ObtainsRewards(RewardList rewards, ERewardType type, ERewardSource source) {

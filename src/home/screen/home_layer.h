@@ -97,11 +97,8 @@ class HomeLayer : public VHLayer {
   Routine DoNextCoroutine();
   bool PlayIconGains();
   bool OpenNextPopUp();
-  bool PopUp(ELayerName screen, Action shown = nullptr);
-  bool OpenPrizeWheel();
   bool OpenDailyBonus();
   void UnlockChallenge();
-  bool OpenRatingPrompt();
   bool ReturnToCalendar();
   void InviteToPlay();
   void OnEveryDayShowGuide();
@@ -118,7 +115,6 @@ class HomeLayer : public VHLayer {
   bool SettleDigLevel();
   void RefreshPinataActivityState();
   void OnClickPinataGiftBtn();
-  bool OpenPinata();
   void RefreshTreasureDigActivityState();
   void OnClickTreasureDigBtn();
   bool OpenTreasureDigExtension();
@@ -133,7 +129,7 @@ class HomeLayer : public VHLayer {
   bool m_bShowChangeFly = false;
   bool bIsWaitingShowGuide = false;
   bool bIsPlayingClockAnim = false;
-  bool daily_bonus_offered_ = false;  // in this visit
+  bool daily_bonus_offered_ = false;  // in this visit, and so owed no more until the next
   AssetHandle<Atlas> m_pHomeSpriteAtlasHandle;
   RoutineHandle m_pNextCoroutine;
 };

@@ -84,33 +84,24 @@ bool HomeLayer::PlayIconGains() {
   return played;
 }
 
-// Gives true, so that a step of the queue can end with it. `shown` runs once the screen has come up: until
-// then the request can be dropped or the game left, and whatever counts the screen shown must wait.
-bool HomeLayer::PopUp(ELayerName screen, Action shown) {
-  LayerManagement::Instance().ShowLayer(screen, *this, [shown = std::move(shown)](VHLayer&) {
-    if (shown) shown();
-  });
-  return true;
-}
-
 // The first that applies, in this order.
 bool HomeLayer::OpenNextPopUp() {
-  if (OpenPrizeWheel()) return true;
+  if (ActivityTurntableManager::Inst().OwedPopUp().Ask(*this)) return true;
   if (OpenTreasureDigExtension()) return true;
   if (OpenDailyBonus()) return true;
   if (OpenTravelAnnouncement()) return true;
   UnlockChallenge();
   if (OpenTravelMap()) return true;
-  if (OpenPinata()) return true;
-  if (OpenRatingPrompt()) return true;
+  if (ActivityPinataManager::Inst().OwedIntroduction().Ask(*this)) return true;
+  if (UserData::Instance().OwedRatingPrompt().Ask(*this)) return true;
   if (ReturnToCalendar()) return true;
   return StartNextEvent();
 }
 
 // Once a visit: a bonus left unclaimed waits for the next return home, instead of coming straight back.
 bool HomeLayer::OpenDailyBonus() {
-  if (!DailyBonusManager::Inst().GetIsNeedShowDailyBonusState() || daily_bonus_offered_) return false;
-  return PopUp(ELayerName::DailyBonusLayer, [this] { daily_bonus_offered_ = true; });
+  const bool is_owed = DailyBonusManager::Inst().GetIsNeedShowDailyBonusState() && !daily_bonus_offered_;
+  return OwedScreen(ELayerName::DailyBonusLayer, is_owed, [this] { daily_bonus_offered_ = true; }).Ask(*this);
 }
 
 void HomeLayer::UnlockChallenge() {
@@ -122,23 +113,9 @@ void HomeLayer::UnlockChallenge() {
 }
 
 bool HomeLayer::ReturnToCalendar() {
-  return ChallengeManager::Inst().IsChallengeLevelPlaying() && PopUp(ELayerName::ChallengeLayer);
-}
-
-bool HomeLayer::OpenPrizeWheel() {
-  auto& wheel = ActivityTurntableManager::Inst();
-  if (!wheel.GetTurntableNeedPop()) return false;
-  const bool announces = wheel.IsCanSpin() && !wheel.GetHasPopNew();
-  return PopUp(announces ? ELayerName::ActivityNewTurntableLayer : ELayerName::ActivityTurntableLayer,
-               [announces] {
-                 ActivityTurntableManager::Inst().PopTurntable();
-                 if (announces) ActivityTurntableManager::Inst().HasPopNew();
-               });
-}
-
-bool HomeLayer::OpenRatingPrompt() {
-  return UserData::Instance().CheckIsShowEvaluate() &&
-         PopUp(ELayerName::EvaluateLayer, [] { UserData::Instance().EvaluateShown(); });
+  if (!ChallengeManager::Inst().IsChallengeLevelPlaying()) return false;
+  LayerManagement::Instance().ShowLayer(ELayerName::ChallengeLayer);
+  return true;
 }
 
 void HomeLayer::InviteToPlay() {

@@ -49,18 +49,7 @@ bool HomeLayer::StartNextEvent() {
   return true;
 }
 
-// The running event's announcement, at each visit until it has come up.
-bool HomeLayer::AnnounceEvent() {
-  const auto& rotation = ActivityLoopManager::Inst().m_pActivityLoopData;
-  if (!rotation || !rotation->m_bIsAnnouncementOwed) return false;
-  const bool is_dig = rotation->m_nCurActivityLoopIndex == EActivityLoopType::ETreasureDig;
-  if (!(is_dig ? ActivityTreasureDigMananger::Inst().IsActivityOpen() : MergeData::IsActivityOpen()))
-    return false;
-  return PopUp(is_dig ? ELayerName::ActivityNewTreasureDiggingLayer : ELayerName::ActivityNewMergeLayer, [] {
-    if (const auto& owed = ActivityLoopManager::Inst().m_pActivityLoopData)
-      owed->m_bIsAnnouncementOwed = false;
-  });
-}
+bool HomeLayer::AnnounceEvent() { return ActivityLoopManager::Inst().OwedAnnouncement().Ask(*this); }
 
 void HomeLayer::RefreshMergeActivityState() {
   MergeData& merge = MergeData::Instance();
@@ -98,13 +87,6 @@ void HomeLayer::OnClickPinataGiftBtn() {
   LayerManagement::Instance().ShowLayer(ELayerName::ActivityPinataGiftLayer);
 }
 
-// Once an event, when the first piñata can be hit.
-bool HomeLayer::OpenPinata() {
-  ActivityPinataManager& party = ActivityPinataManager::Inst();
-  if (!party.IsActivityOpen() || !party.IsCanHitPinata() || party.IsHasFirstShow()) return false;
-  return PopUp(ELayerName::ActivityPinataLayer, [] { ActivityPinataManager::Inst().SetFirstShow(); });
-}
-
 void HomeLayer::RefreshTreasureDigActivityState() {
   m_pTreasureDigBtn->SetActive(ActivityTreasureDigMananger::Inst().IsActivityOpen());
 }
@@ -128,9 +110,7 @@ bool HomeLayer::SettleDigLevel() {
 // Once an event, on the grace day.
 bool HomeLayer::OpenTreasureDigExtension() {
   ActivityTreasureDigMananger& dig = ActivityTreasureDigMananger::Inst();
-  if (!dig.RefreshCDTime().empty() || !dig.IsDelayUIDue()) return false;
-  return PopUp(ELayerName::ActivityTreasureDigDelayTimeLayer,
-               [] { ActivityTreasureDigMananger::Inst().FirstPopDelayUI(); });
+  return dig.RefreshCDTime().empty() && dig.OwedDelayOffer().Ask(*this);
 }
 
 // The bought clock flies onto the dig button, which then opens the board again.

@@ -78,7 +78,7 @@ void StatisticsLayer::UpdateText() {
 
 void StatisticsLayer::ResetItemAction() {
   // The mode is the one in view when the warning comes up, over it: a tab may be touched in between.
-  LayerManagement::Instance().ShowLayer(ELayerName::WarningLayer, *this, [this](VHLayer& dialog) {
-    static_cast<WarningLayer&>(dialog).m_nCardPattern = m_nCardPattern;
+  LayerManagement::Instance().ShowLayer(ELayerName::WarningLayer, *this, [this](VHLayer* dialog) {
+    if (dialog) static_cast<WarningLayer*>(dialog)->m_nCardPattern = m_nCardPattern;
   });
 }

@@ -245,7 +245,7 @@ TEST_F(PinataParty, LeavingOffersThePackOnce) {
 TEST_F(PinataParty, TheHelpAndThePackOfferThatAGameLeftMeanwhileKeptAwayComeTheNextTime) {
   StartParty(0, /*is_new=*/true);
   const auto asks_over_the_screen = [] {
-    return !FindNodes(kScreen).empty() && LayerManagement::Instance().bIsLoadingLayer;
+    return !FindNodes(kScreen).empty() && LayerManagement::Instance().IsOpening();
   };
   Tap("HomeLayer/m_pPinataBtn");
   WaitUntil(asks_over_the_screen, "the help's request");

@@ -55,11 +55,19 @@ class Layers : public Stories, public AppTest {
 
   Ref<VHLayer> Open(ELayerName name, double then_wait = 0.5) {
     Ref<VHLayer> opened;
-    stack.ShowLayer(name, stack, [&](VHLayer& layer) { opened = layer; });
+    stack.ShowLayer(name, stack, [&](VHLayer* layer) { opened = layer; });
     Step();
     Wait(then_wait);
     return opened;
   }
+  // Asks, and tells what the answer was once it comes.
+  void Ask(ELayerName name, const Object& owner = LayerManagement::Instance()) {
+    stack.ShowLayer(name, owner, [this, name](const VHLayer* layer) {
+      answers.push_back(std::string(NameOf(name)) + (layer ? "" : " refused"));
+    });
+  }
+
+  Story answers;
   static bool Shows(const Ref<VHLayer>& layer) { return layer->GetNode().IsVisible(); }
 
   LayerManagement& stack = LayerManagement::Instance();
@@ -77,21 +85,52 @@ TEST_F(Layers, ComesUpLockedBelowTheNotchAndGoesAfterItsHideAnimation) {
   stack.DismissLayer(HomeLayer);
   layer->LayerDismiss();
   EXPECT_EQ(stack.GetLayerCount(), 0);
-  EXPECT_FALSE(Open(HomeLayer, 0.2)) << "its name is open until it has gone";
+  Ask(HomeLayer);
+  Wait(0.2);
+  EXPECT_THAT(answers, IsEmpty()) << "a namesake waits until the one before has gone";
   EXPECT_THAT(events, IsEmpty());
   Wait(0.15);
   EXPECT_FALSE(layer);
-  EXPECT_THAT(hooks, ElementsAre("unregister", "hide"));
+  EXPECT_THAT(hooks, ElementsAre("unregister", "hide", "init", "register", "animate", "show"));
   EXPECT_THAT(events, ElementsAre("HomeLayer"));
-  EXPECT_TRUE(Open(HomeLayer));
+  EXPECT_THAT(answers, ElementsAre("HomeLayer"));
 }
 
-TEST_F(Layers, DropsARequestDuringALoadAndSurvivesAMissingTemplate) {
+// One at a time and in order, never lost: each is answered, shown or refused.
+TEST_F(Layers, BringsUpRequestsInTheOrderAskedAndRefusesWhatIsOpenOrAskedAlready) {
   AllowMissingAssets();
-  stack.ShowLayer(LevelConfigEditCardLayer);
-  EXPECT_FALSE(Open(HomeLayer));
+  const auto home = Open(HomeLayer);
+  Ask(SetLayer);
+  Ask(LevelConfigEditCardLayer);  // no template
+  Ask(ShoppingLayer);
+  Ask(SetLayer);
+  Ask(HomeLayer);
+  EXPECT_THAT(answers, ElementsAre("SetLayer refused", "HomeLayer refused"));
+  EXPECT_TRUE(stack.IsOpening() && stack.IsAsked(ShoppingLayer));
+  Wait(0.5);
+  EXPECT_THAT(answers, ElementsAre("SetLayer refused", "HomeLayer refused", "SetLayer",
+                                   "LevelConfigEditCardLayer refused", "ShoppingLayer"));
+  EXPECT_FALSE(stack.IsOpening());
   EXPECT_TRUE(stack.IsAddLayer(LevelConfigEditCardLayer));
-  EXPECT_TRUE(Open(HomeLayer));
+  EXPECT_EQ(stack.GetLayerCount(), 3);
+}
+
+TEST_F(Layers, AScreenSwitchRefusesWhatHasNotComeUpAndAGoneOwnerIsNotAnswered) {
+  Open(HomeLayer);
+  Ask(SetLayer);
+  Ask(ShoppingLayer);
+  {
+    const Object owner;
+    Ask(CommonRewardLayer, owner);
+  }
+  Step();
+  EXPECT_EQ(stack.GetLayerCount(), 2) << "the shop is still on its way";
+  Ask(CommonRewardLayer);
+  stack.RemoveAllCommonLayer();
+  EXPECT_THAT(answers, ElementsAre("SetLayer", "ShoppingLayer refused", "CommonRewardLayer refused"));
+  Wait(1);
+  EXPECT_EQ(stack.GetLayerCount(), 0);
+  EXPECT_TRUE(stack.IsAddLayer(ShoppingLayer) && !stack.IsOpening());
 }
 
 TEST_F(Layers, FullWindowScreensHideWhatTheyCover) {

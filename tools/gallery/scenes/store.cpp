@@ -32,7 +32,7 @@ GALLERY_SCENE(shop_purchase_success) {
   UserData::Instance().AddGoldChangeNum(600);
   LayerManagement::Instance().ShowLayer(
       ELayerName::PurchaseSuccessLayer, UserData::Instance(),
-      [](VHLayer& layer) { static_cast<PurchaseSuccessLayer&>(layer).Init(600, 0, 14, txt::kCongrats); });
+      [](VHLayer* layer) { static_cast<PurchaseSuccessLayer&>(*layer).Init(600, 0, 14, txt::kCongrats); });
   stage.Wait(1);
   stage.Snap();
   stage.Tap("PurchaseSuccessLayer/m_pBtn_Close");

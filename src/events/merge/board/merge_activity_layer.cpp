@@ -43,7 +43,6 @@ void MergeActivityLayer::Update() {
   m_fPlayCollectEffectsTime += seconds;
   if (m_fPlayCollectEffectsTime >= kMergeSoundRest) m_nPlayCollectEffectsNum = 1;
   UpdateLevels();
-  UpdateShopHold();
 
   float& idle = MergeData::Instance().m_fTime;
   idle = m_bHaveItemMove ? 0 : idle + seconds;
@@ -53,7 +52,7 @@ void MergeActivityLayer::Update() {
 }
 
 void MergeActivityLayer::CloseItemAction() {
-  if (m_pMergeNewItemLayer && !m_pMergeNewItemLayer->IsLeaving()) return m_pMergeNewItemLayer->Close();
+  if (m_pMergeNewItemLayer && !m_pMergeNewItemLayer->m_bIsDismiss) return m_pMergeNewItemLayer->Close();
   LayerDismiss();
 }
 
@@ -70,7 +69,6 @@ void MergeActivityLayer::OnHideLayer() {
 }
 
 void MergeActivityLayer::OnDestroy() {
-  MergeData::Instance().isShowShopLayer = false;  // the next board's bubbles would wait for good
   VHLayer::OnDestroy();
   UserData::Instance().SaveData();
 }

@@ -37,6 +37,7 @@ class MergeActivityLayer : public VHLayer {
   int SelectItemBoxIndexDelegate() const;  // the cell under the selected piece
   Vec2 GetMergeBoxItemPosOfIndex(int boxIndex) const;
   bool IsWatchingVideo() const;
+  bool HoldsBubbles() const;  // their countdowns stand still
 
   // Offers a way out of the selected bubble.
   struct BubblePanel {
@@ -103,6 +104,7 @@ class MergeActivityLayer : public VHLayer {
   void PresentNewLevelSoon();
   void UpdateLevels();
   void ShowMergeNewItemLayer();
+  void FlyNewItem(MergeNewItemLayer& popup, int level);
   Vec2 GetNewItemPos(int mergeLv);
   void LightLevelsUpTo(int level);
   void SetProgressValue();
@@ -114,7 +116,7 @@ class MergeActivityLayer : public VHLayer {
   MergeItem* SelectedBubble() const;
   void BubbleGoldAction();
   void OpenShopForBubble();
-  void UpdateShopHold();
+  void OnScreenDismissed(ELayerName closed);
   void VideoAdsCompletedDone();
   void ShowCounterFor(float seconds, HomeBtnItem& counter, Tween& hiding);
 
@@ -146,9 +148,10 @@ class MergeActivityLayer : public VHLayer {
   float m_fTargetProgress = 0;  // the bar's growth still to come
   Ref<MergeNewItemLayer> m_pMergeNewItemLayer;
 
-  int m_pOldBubbleIndex = -1;  // the cell whose panel is open
+  int m_pOldBubbleIndex = -1;   // the cell whose panel is open
+  bool is_under_shop_ = false;  // that a bubble opened
   Vec2 m_eFlyIconPos;
-  Tween m_pSeqFly, m_pSeqBubbleAd, m_pSeqGoldReward, m_pSeqMagicReward, m_pSeqTopIcon;
+  Tween m_pSeqFly, m_pSeqBubbleAd, m_pSeqGoldReward, m_pSeqMagicReward, m_pSeqTopIcon, m_pSeqNewItem;
 
   int mTipMergeId = -1, mTipMergeLv = -1;
   bool mCreateNewMergeItemOfTip = false;  // a piece has appeared since that pair was chosen

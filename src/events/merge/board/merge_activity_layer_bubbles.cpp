@@ -1,5 +1,7 @@
 // Freeing bubbles, and collecting the pieces that pay.
 
+#include <algorithm>
+
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
 #include "events/merge/board/merge_activity_layer.h"
@@ -22,6 +24,7 @@ void MergeActivityLayer::InitBubblePanels() {
   OnClick(m_pBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
   OnClick(m_pOnlyBubbleNode.gold_button, &MergeActivityLayer::BubbleGoldAction);
   m_pBtnBubble_Ad->Offer(*this, {.on_reward = [this] { VideoAdsCompletedDone(); }, .delay = 0});
+  EventManager::Register(VHEventType::LayerDismiss, *this, &MergeActivityLayer::OnScreenDismissed);
   HiddenBubbleAdNode();
 }
 
@@ -61,26 +64,34 @@ void MergeActivityLayer::BubbleGoldAction() {
   EventManager::Dispatch(VHEventType::RefreshHomeLayer);
 }
 
-// A jump counts once the shop is there, as the stack drops a request while another screen comes up. The
-// bubbles wait while the shop, and the purchase that it brings, lie over the board.
+// A jump counts once the shop is there. The bubbles wait while the shop, and the purchase that it brings,
+// lie over the board.
 void MergeActivityLayer::OpenShopForBubble() {
-  LayerManagement::Instance().ShowLayer(ELayerName::ShoppingLayer, *this, [](VHLayer&) {
+  LayerManagement::Instance().ShowLayer(ELayerName::ShoppingLayer, *this, [this](const VHLayer* shop) {
+    if (!shop) return;
     MergeData::Instance().AddMergeCanShowShop();
-    MergeData::Instance().isShowShopLayer = true;
+    is_under_shop_ = true;
   });
 }
 
-void MergeActivityLayer::UpdateShopHold() {
-  bool& is_held = MergeData::Instance().isShowShopLayer;
-  if (!is_held) return;
+// Until the board is on top again, with nothing on its way over it. The screen that has just closed is
+// still there for this frame.
+void MergeActivityLayer::OnScreenDismissed(ELayerName) {
+  if (!is_under_shop_ || LayerManagement::Instance().IsOpening()) return;
   const std::vector<Node*> screens = Scene::Inst().FindWithTag(kLayerTag);
-  is_held = screens.empty() || screens.back() != &GetNode();
+  const auto top = std::ranges::find_if(screens.rbegin(), screens.rend(), [](const Node* screen) {
+    const auto* layer = screen->Get<VHLayer>();
+    return !layer || !layer->m_bIsDismiss;
+  });
+  is_under_shop_ = top == screens.rend() || *top != &GetNode();
 }
 
 // Any video over the board, as the earn-more popup's too: on a phone it covers the game and pauses it.
 bool MergeActivityLayer::IsWatchingVideo() const {
   return m_pBtnBubble_Ad->IsWatching() || ADMediationManager::inst().GetAdIsShowing();
 }
+
+bool MergeActivityLayer::HoldsBubbles() const { return is_under_shop_ || IsWatchingVideo(); }
 
 void MergeActivityLayer::VideoAdsCompletedDone() {
   MergeItem* bubble = SelectedBubble();

@@ -45,25 +45,44 @@ void MergeActivityLayer::UpdateLevels() {
   m_fTargetProgress -= step;
   if (step > 0) m_pProgress->SetValue(m_pProgress->Value() + step);
 
-  // The popup waits while the stack would drop it, as when the one before is still leaving.
-  const LayerManagement& screens = LayerManagement::Instance();
-  const bool can_open = !screens.bIsLoadingLayer && screens.IsAddLayer(ELayerName::MergeNewItemLayer);
-  if (m_nChangeLv && can_open && !m_bIsDismiss && !IsWatchingVideo()) ShowMergeNewItemLayer();
+  // A video covers the game on a phone, and pauses it.
+  if (m_nChangeLv && !m_bIsDismiss && !IsWatchingVideo()) ShowMergeNewItemLayer();
 }
 
-// The level counts as presented only once its popup has come up: until then the request can be dropped, and
-// the board or the game closed.
+// The record owes the level until its popup has come up, also when the board or the game closes first.
 void MergeActivityLayer::ShowMergeNewItemLayer() {
-  LayerManagement::Instance().ShowLayer(ELayerName::MergeNewItemLayer, *this, [this](VHLayer& popup) {
-    m_nChangeLv = false;
-    MergeData::Instance().NewLevelShown(m_nCurMaxLv);
+  m_nChangeLv = false;
+  MergeData::Instance().OwedNewLevel().Ask(*this, [this](VHLayer& shown) {
     HideAllOutline();
-    m_pMergeNewItemLayer = static_cast<MergeNewItemLayer&>(popup);
-    m_pMergeNewItemLayer->m_pGetNewItemPosDelegate = [board = Ref(*this)](int level) {
-      return board ? board->GetNewItemPos(level) : Vec2();
+    auto& popup = static_cast<MergeNewItemLayer&>(shown);
+    m_pMergeNewItemLayer = popup;
+    popup.m_pFlyItemDelegate = [board = Ref(*this), level = m_nCurMaxLv](MergeNewItemLayer& closing) {
+      if (board) board->FlyNewItem(closing, level);
     };
-    m_pMergeNewItemLayer->Init(MergeCfg::kMain, m_nCurMaxLv);
+    popup.Init(MergeCfg::kMain, m_nCurMaxLv);
   });
+}
+
+// What still moves of the popup is the board's from its close, so that the popup goes at once and the board
+// is in play again: the picture flies to its level's icon while the rest fades.
+void MergeActivityLayer::FlyNewItem(MergeNewItemLayer& popup, int level) {
+  Node& picture = *popup.m_pItemNode;
+  Node& burst = popup.m_pAnimation_Boom->GetNode();
+  const std::vector<Ref<Node>> parts{popup.m_pShadow, popup.m_NodeCanvasGroup, picture, burst};
+  for (const Ref<Node>& part : parts) part->SetHitTestable(false).SetParent(GetNode());
+  const Vec2 target = GetNewItemPos(level);
+  burst.SetWorldPosition(target);
+  m_pSeqNewItem.Complete();
+  m_pSeqNewItem = Sequence(*this)
+                      .Append(FadeTo(popup.m_NodeCanvasGroup, 0, 0.25f))
+                      .Join(FadeTo(popup.m_pShadow, 0, 0.25f))
+                      .Join(MoveTo(picture, target, 0.5f, Space::World).Ease(Ease::InBack))
+                      .Join(ScaleTo(picture, kLevelIconScale, 0.5f))
+                      .At(0.4f, [clip = popup.m_pAnimation_Boom] { clip->Play("play"); })
+                      .At(0.5f, [flying = parts[2]] { flying->SetActive(false); })
+                      .At(1.7f, [parts] {
+                        for (const Ref<Node>& part : parts) part->Destroy();
+                      });
 }
 
 // The popup's picture is on its way: the strip makes room and the icon lights up when it lands.

@@ -90,9 +90,10 @@ void MergeActivityLayer::UpdatePlayTextNum() {
 }
 
 void MergeActivityLayer::OfferMoreCurrency() {
-  LayerManagement::Instance().ShowLayer(ELayerName::CinderellaEarnMoreLayer, *this, [this](VHLayer& popup) {
-    static_cast<CinderellaEarnMoreLayer&>(popup).m_successCallback =
-        Guard(*this, [this] { ShowFlyAction(); });
+  LayerManagement::Instance().ShowLayer(ELayerName::CinderellaEarnMoreLayer, *this, [this](VHLayer* popup) {
+    if (popup)
+      static_cast<CinderellaEarnMoreLayer*>(popup)->m_successCallback =
+          Guard(*this, [this] { ShowFlyAction(); });
   });
 }
 

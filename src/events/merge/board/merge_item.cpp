@@ -83,7 +83,7 @@ void MergeItem::Update() {
 
 void MergeItem::CountBubbleDown() {
   mfBubbleTime += Scene::Inst().DeltaTime();
-  if (mfBubbleTime < 1 || MergeData::Instance().isShowShopLayer || board_->IsWatchingVideo()) return;
+  if (mfBubbleTime < 1 || board_->HoldsBubbles()) return;
   mfBubbleTime = 0;
   if (--mMergeItemData.m_nBubbleTime <= 0) return BubbleTimeEnd();
   MergeData::Instance().UpdateMergeItemData(mMergeItemData);

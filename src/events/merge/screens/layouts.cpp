@@ -34,6 +34,7 @@ void BuildMergeNewItemLayer(Node& root) {
   const kit::Overlay screen(layer, 0);
   layer.m_pShadow = screen.Dim("m_pShadow", 0.82f);
   layer.m_pBtn_Close = screen.TapArea("m_pBtn_Close");
+  layer.AnswerBackKeyWith(*layer.m_pBtn_Close);
   const kit::Panel show = screen.Group("m_NodeCanvasGroup");
   layer.m_NodeCanvasGroup = show;
   show.Rays("Rays", {0, 20, 700});

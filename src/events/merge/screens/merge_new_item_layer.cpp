@@ -3,7 +3,6 @@
 #include "engine/motion/tweens.h"
 #include "events/merge/merge_art.h"
 #include "frame/kit/kit.h"
-#include "frame/layers/layer_management.h"
 #include "frame/sound/audio_manager.h"
 #include "services/analytics/firebase_manager.h"
 
@@ -20,29 +19,10 @@ void MergeNewItemLayer::OnShow() {
   ScaleTo(m_pItemNode, m_pItemNode->Scale(), 0.4f).From(0).Ease(Ease::OutBack);
 }
 
+// The board takes over the picture's flight, and the screen goes at once.
 void MergeNewItemLayer::Close() {
-  if (m_bIsDismiss || m_bLock || m_bShowFly) return;
-  m_bShowFly = true;
-  // Gone for the player while its picture flies: taps and the back key reach the board at once.
-  GetNode().SetHitTestable(false).SetTag("");
-  LayerManagement::Instance().PreRemoveLayer(m_eLayerName);
+  if (m_bIsDismiss || m_bLock) return;
   AudioManager::Instance().PlaySound(sound::kTreasureDigGetItem);
-  const Vec2 target = AskForTarget();
-  m_pAnimation_Boom->GetNode().SetWorldPosition(target);
-  Sequence(*this)
-      .Append(FadeTo(m_NodeCanvasGroup, 0, 0.25f))
-      .Join(FadeTo(m_pShadow, 0, 0.25f))
-      .Join(MoveTo(m_pItemNode, target, 0.5f, Space::World).Ease(Ease::InBack))
-      .Join(ScaleTo(m_pItemNode, 0.6f, 0.5f))
-      .At(0.4f, [this] { m_pAnimation_Boom->Play("play"); })
-      .At(0.5f, [this] { m_pItemNode->SetActive(false); })
-      .At(1.7f, [this] { LayerDismissImm(); });
-}
-
-// The back key skips the flight, but the level must still light up.
-void MergeNewItemLayer::OnHideLayer() { AskForTarget(); }
-
-Vec2 MergeNewItemLayer::AskForTarget() {
-  const auto ask = std::exchange(m_pGetNewItemPosDelegate, nullptr);
-  return ask ? ask(m_nMergeLv) : Vec2();
+  if (const auto fly = std::exchange(m_pFlyItemDelegate, nullptr)) fly(*this);
+  LayerDismissImm();
 }

@@ -5,15 +5,14 @@
 
 class ClipPlayer;
 
-// Presents a newly reached level, and then flies its picture to the board's strip of levels.
+// Presents a newly reached level. At its close, the board flies the picture to its strip of levels.
 class MergeNewItemLayer : public VHLayer {
  public:
   void Init(int mergeId, int mergeLv);
-  void Close();
-  bool IsLeaving() const { return m_bShowFly; }  // its picture flies, and the board is in play again
+  void Close();  // also on the back key
 
-  // Asked once, however the screen closes: where in the world this level's picture belongs.
-  std::function<Vec2(int mergeLv)> m_pGetNewItemPosDelegate;
+  // Takes over the picture, the burst and what fades, which it may move under itself.
+  std::function<void(MergeNewItemLayer& closing)> m_pFlyItemDelegate;
 
   Ref<Button> m_pBtn_Close;
   Ref<Node> m_pShadow, m_NodeCanvasGroup, m_pItemNode;
@@ -22,9 +21,6 @@ class MergeNewItemLayer : public VHLayer {
 
  private:
   void OnShow() override;
-  void OnHideLayer() override;
-  Vec2 AskForTarget();
 
   int m_nMergeLv = -1;
-  bool m_bShowFly = false;
 };

@@ -99,7 +99,8 @@ void OneAndOneLayer::Deliver(int gold, int currency) {
   MergeData::Instance().AddActivityMonetaryChangeNum(currency);
   MergeData::Instance().AddActivityMonetaryNum(currency);
   LayerManagement& screens = LayerManagement::Instance();
-  screens.ShowLayer(ELayerName::PurchaseSuccessLayer, screens, [gold, currency](VHLayer& result) {
-    static_cast<PurchaseSuccessLayer&>(result).Init(gold, /*removeAd=*/0, currency, txt::kCongrats);
+  screens.ShowLayer(ELayerName::PurchaseSuccessLayer, screens, [gold, currency](VHLayer* result) {
+    if (result)
+      static_cast<PurchaseSuccessLayer*>(result)->Init(gold, /*removeAd=*/0, currency, txt::kCongrats);
   });
 }
