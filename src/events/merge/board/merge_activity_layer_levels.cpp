@@ -81,7 +81,9 @@ void MergeActivityLayer::FlyNewItem(MergeNewItemLayer& popup, int level) {
                       .At(0.4f, [clip = popup.m_pAnimation_Boom] { clip->Play("play"); })
                       .At(0.5f, [flying = parts[2]] { flying->SetActive(false); })
                       .At(1.7f, [parts] {
-                        for (const Ref<Node>& part : parts) part->Destroy();
+                        for (const Ref<Node>& part : parts) {
+                          if (part) part->Destroy();
+                        }
                       });
 }
 
