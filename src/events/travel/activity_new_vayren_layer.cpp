@@ -13,7 +13,6 @@ void ActivityNewVayrenLayer::RegisterEvents() {
 
 void ActivityNewVayrenLayer::OnShow() {
   AudioManager::Instance().PlaySound(sound::kActivityShow);
-  ActivityVayrenManager::Inst().SetFirstShowed();
   RefreshReward();
 }
 

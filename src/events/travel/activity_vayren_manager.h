@@ -8,6 +8,7 @@
 #include "engine/core/singleton.h"
 #include "events/travel/activity_vayren_main_data.h"
 #include "events/travel/travel_level_cfg.h"
+#include "frame/layers/owed_screen.h"
 
 class Image;
 
@@ -30,6 +31,7 @@ class ActivityVayrenManager : public Singleton<ActivityVayrenManager> {
   bool HasFirstShow() const { return pActivityData && pActivityData->m_bHasFirstShow; }
   // The seven days start anew with the announcement, unless a level has been won already.
   void SetFirstShowed();
+  OwedScreen OwedAnnouncement();  // once the won hands reach the series' need
   void CloseActivity();
   // Once the end has passed it is empty, and announces ActivityVayrenClosed.
   std::string RefreshCDTime() const;

@@ -107,3 +107,10 @@ void UserData::EvaluateShown() {
 OwedScreen UserData::OwedRatingPrompt() const {
   return {ELayerName::EvaluateLayer, CheckIsShowEvaluate(), [] { Inst().EvaluateShown(); }};
 }
+
+OwedScreen UserData::OwedRules() const {
+  return {ELayerName::HowToPlayLayer, !Main().m_bDidShowHowToPlayLayer, [] {
+            Inst().Main().m_bDidShowHowToPlayLayer = true;
+            Inst().SaveData();
+          }};
+}

@@ -88,6 +88,7 @@ class UserData : public Singleton<UserData> {
   bool CheckIsShowEvaluate() const;
   void EvaluateShown();
   OwedScreen OwedRatingPrompt() const;
+  OwedScreen OwedRules() const;  // with the first hand, and every one after until they have come up
 
   // Settings.
   bool GetIsBackgroundMusic() const { return Main().m_bIsBackgroundMusic; }

@@ -107,7 +107,8 @@ void GameLayer::ShowPausingLayer(ELayerName name) {
   });
 }
 
-void GameLayer::ShowHowToPlayLayer() { LayerManagement::Instance().ShowLayer(ELayerName::HowToPlayLayer); }
+// However they are asked for, the rules count as seen once they have come up.
+void GameLayer::ShowHowToPlayLayer() { UserData::Instance().OwedRules().Show(*this); }
 
 void GameLayer::ShowNoMovesLayer() { ShowPausingLayer(ELayerName::NoMovesLayer); }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/kit/panel.h"
-#include "frame/player/user_data.h"
 #include "frame/text/text_key.h"
 
 namespace {
@@ -19,8 +18,6 @@ constexpr float kSnapPerFrame = 0.01f;
 }  // namespace
 
 void HowToPlayLayer::OnInit() {
-  // Only now, as a request can be dropped or the game left before they come up.
-  UserData::Instance().m_pSolitaireMainData->m_bDidShowHowToPlayLayer = true;
   OnClick(m_pBtnColse, &VHLayer::LayerDismiss);
   OnClick(m_pBtnPlay, &VHLayer::LayerDismiss);
   OnClick(m_pBtnArrowLeft, &HowToPlayLayer::ArrowLeftItemAction);

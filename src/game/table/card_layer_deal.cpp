@@ -20,10 +20,9 @@ constexpr float kStartOpacity = 0.51f;
 
 }  // namespace
 
-// The rules come with the first hand shown whole, and with every one after until they have come up.
+// Once the first hand is shown whole.
 void CardLayer::ShowHowToPlayOnce() {
-  if (!UserData::Instance().m_pSolitaireMainData->m_bDidShowHowToPlayLayer)
-    EventManager::Dispatch(VHEventType::ShowHowToPlay);
+  if (UserData::Instance().OwedRules().IsOwed()) EventManager::Dispatch(VHEventType::ShowHowToPlay);
 }
 
 void CardLayer::ShowAllCardDealAction() {

@@ -18,10 +18,7 @@ void HomeLayer::RefreshVayrenActivityState() {
 }
 
 bool HomeLayer::OpenTravelAnnouncement() {
-  ActivityVayrenManager& travel = ActivityVayrenManager::Inst();
-  if (travel.HasFirstShow() || UserData::Instance().GetAllWinNum() < travel.GetActivityOpenNeedLevel())
-    return false;
-  LayerManagement::Instance().ShowLayer(ELayerName::ActivityNewVayrenLayer);
+  if (!ActivityVayrenManager::Inst().OwedAnnouncement().Ask(*this)) return false;
   RefreshVayrenActivityState();
   return true;
 }

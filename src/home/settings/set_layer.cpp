@@ -137,7 +137,7 @@ void SetLayer::OnClickPrivacyOptionsBtn() { GoogleUMPManager::Inst().ShowPrivacy
 
 void SetLayer::HowToPlayItemAction() {
   AudioManager::Instance().PlaySound(sound::kButton);
-  Layers().ShowLayer(ELayerName::HowToPlayLayer);
+  UserData::Instance().OwedRules().Show(*this);
 }
 
 void SetLayer::PrivacyItemAction() { OpenLater(PageUrl("links.privacy_policy")); }
