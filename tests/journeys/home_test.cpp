@@ -6,6 +6,7 @@
 #include "events/dig/activity_treasure_dig_mananger.h"
 #include "events/pinata/activity_pinata_manager.h"
 #include "events/rotation/activity_loop_manager.h"
+#include "events/travel/activity_vayren_manager.h"
 #include "events/wheel/activity_turntable_manager.h"
 #include "frame/events/event_manager.h"
 #include "frame/layers/layer_management.h"
@@ -61,6 +62,11 @@ const DuePopUp kPopUps[] = {
     {"ActivityTreasureDigDelayTimeLayer", MakeDigGraceDay},
     {"ActivityPinataLayer", MakePinataReady},
     {"EvaluateLayer", [] { UserData::Instance().m_pSolitaireMainData->m_nWinCard1Num = 10; }},
+    {"ActivityNewVayrenLayer",
+     [] {
+       UserData::Instance().m_pSolitaireMainData->m_nWinCard1Num = 6;
+       ActivityVayrenManager::Inst().pActivityData->m_bHasFirstShow = false;
+     }},
 };
 
 void PutOffDailyBonus() {

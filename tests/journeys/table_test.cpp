@@ -64,7 +64,7 @@ TEST_F(Table, AFirstHandLeftDuringItsDealShowsTheRulesWhenItIsBack) {
     WaitFor("HowToPlayLayer");
     Back();
     WaitForGone("HowToPlayLayer");
-    Restart();
+    Restart(Ending::kCrash);  // they were saved as seen when they came up
     StartFromHome();
     Wait(3);
     EXPECT_FALSE(IsShowing("HowToPlayLayer"));
