@@ -90,10 +90,7 @@ void ActivityTreasureDigMananger::FirstPopDelayUI() {
 }
 
 OwedScreen ActivityTreasureDigMananger::OwedDelayOffer() const {
-  return {ELayerName::ActivityTreasureDigDelayTimeLayer, IsDelayUIDue(), [] {
-            Inst().FirstPopDelayUI();
-            ActivityLoopManager::Inst().SaveData();
-          }};
+  return {ELayerName::ActivityTreasureDigDelayTimeLayer, IsDelayUIDue(), [] { Inst().FirstPopDelayUI(); }};
 }
 
 int ActivityTreasureDigMananger::HammersOfThisHand() {

@@ -164,12 +164,8 @@ void ActivityPinataManager::SetHelpShow() {
 
 namespace {
 
-// Sets the mark, and saves it with the rotation's records.
 Action Marks(void (ActivityPinataManager::*mark)()) {
-  return [mark] {
-    (ActivityPinataManager::Inst().*mark)();
-    ActivityLoopManager::Inst().SaveData();
-  };
+  return [mark] { (ActivityPinataManager::Inst().*mark)(); };
 }
 
 }  // namespace

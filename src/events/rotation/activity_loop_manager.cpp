@@ -82,9 +82,7 @@ OwedScreen ActivityLoopManager::OwedAnnouncement() {
       (is_dig ? ActivityTreasureDigMananger::Inst().IsActivityOpen() : MergeData::IsActivityOpen());
   return {is_dig ? ELayerName::ActivityNewTreasureDiggingLayer : ELayerName::ActivityNewMergeLayer, is_owed,
           [] {
-            ActivityLoopManager& loop = Inst();
-            if (loop.m_pActivityLoopData) loop.m_pActivityLoopData->m_bIsAnnouncementOwed = false;
-            loop.SaveData();
+            if (const auto& owed = Inst().m_pActivityLoopData) owed->m_bIsAnnouncementOwed = false;
           }};
 }
 

@@ -29,13 +29,9 @@ void ActivityVayrenManager::SetFirstShowed() {
   if (!series.m_bIsActivityOpen || series.m_nCurLevelIndex == 0) series.StartNewActivity();
 }
 
-// The series is saved with all the records, as ever.
 OwedScreen ActivityVayrenManager::OwedAnnouncement() {
   const bool is_owed = !HasFirstShow() && UserData::Instance().GetAllWinNum() >= GetActivityOpenNeedLevel();
-  return {ELayerName::ActivityNewVayrenLayer, is_owed, [] {
-            Inst().SetFirstShowed();
-            UserData::Instance().SaveData();
-          }};
+  return {ELayerName::ActivityNewVayrenLayer, is_owed, [] { Inst().SetFirstShowed(); }};
 }
 
 void ActivityVayrenManager::CloseActivity() {

@@ -125,6 +125,5 @@ OwedScreen ActivityTurntableManager::OwedPopUp() const {
             ActivityTurntableManager& wheel = Inst();
             wheel.PopTurntable();
             if (announces) wheel.HasPopNew();
-            wheel.SaveData();
           }};
 }

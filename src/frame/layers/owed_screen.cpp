@@ -1,6 +1,7 @@
 #include "frame/layers/owed_screen.h"
 
 #include "frame/layers/layer_management.h"
+#include "frame/player/user_data.h"
 
 bool OwedScreen::Ask(const Object& owner, std::function<void(VHLayer&)> shown) const {
   if (!is_owed_) return false;
@@ -13,6 +14,7 @@ void OwedScreen::Show(const Object& owner, std::function<void(VHLayer&)> shown) 
                                         [settle = settle_, shown = std::move(shown)](VHLayer* layer) {
                                           if (!layer) return;
                                           if (settle) settle();
+                                          UserData::Instance().SaveAtStepEnd();
                                           if (shown) shown(*layer);
                                         });
 }

@@ -8,8 +8,8 @@ class VHLayer;
 
 // A screen that the player is owed: a pop-up that comes once, a help page, an event's announcement, a level's
 // popup. Its owner makes one whenever it is asked, from the mark that its record keeps. The mark is settled
-// (set, and saved) only in the frame in which the screen has come up: a refused request, a screen switch or a
-// game killed before leave the screen owed, for whoever asks next.
+// only in the frame in which the screen has come up, and saved with all records at the end of that step: a
+// refused request, a screen switch or a game killed before leave the screen owed, for whoever asks next.
 class OwedScreen {
  public:
   OwedScreen(ELayerName screen, bool is_owed, Action settle)

@@ -109,8 +109,6 @@ OwedScreen UserData::OwedRatingPrompt() const {
 }
 
 OwedScreen UserData::OwedRules() const {
-  return {ELayerName::HowToPlayLayer, !Main().m_bDidShowHowToPlayLayer, [] {
-            Inst().Main().m_bDidShowHowToPlayLayer = true;
-            Inst().SaveData();
-          }};
+  return {ELayerName::HowToPlayLayer, !Main().m_bDidShowHowToPlayLayer,
+          [] { Inst().Main().m_bDidShowHowToPlayLayer = true; }};
 }

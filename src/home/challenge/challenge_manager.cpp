@@ -35,10 +35,7 @@ void ChallengeManager::SaveData() const {
 }
 
 OwedScreen ChallengeManager::OwedHelp() const {
-  return {ELayerName::ChallengeHelpLayer, !HasFirstOpen(), [] {
-            Inst().FirstOpen();
-            Inst().SaveData();
-          }};
+  return {ELayerName::ChallengeHelpLayer, !HasFirstOpen(), [] { Inst().FirstOpen(); }};
 }
 
 bool ChallengeManager::CheckActivityIsOpen() const {
