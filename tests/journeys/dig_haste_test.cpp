@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "drive/targets.h"
 #include "engine/core/step.h"
+#include "engine/scene/node.h"
 #include "journeys/dig_fixture.h"
 
 namespace {
@@ -30,10 +32,16 @@ struct Road {
 
 class DigHaste : public DigJourney {
  protected:
-  // Lets time pass, and sees that the level never moves on under its own reward screen.
+  // Lets time pass, and sees that the level never moves on under its own reward screen. Counts the
+  // closings of the last level as its closing words come up.
   void WaitWatching(double seconds, int level) {
     for (int frame = 0; frame < seconds * kStepsPerSecond; ++frame) {
       Step();
+      const std::vector<Node*> words = FindNodes(std::string(kBoard) + "/m_pClosing");
+      const bool is_up =
+          !words.empty() && words.front()->IsActiveInScene() && words.front()->Scale().x > 0.5f;
+      closings_ += is_up && !were_words_up_;
+      were_words_up_ = is_up;
       if (!IsShowing(kReward) || is_overrun_) continue;
       is_overrun_ = Dig().GetCurLevel() != level || !IsShowing(kBoard) || IsShowing(kFinished);
       EXPECT_FALSE(is_overrun_) << "the level moved on under its reward screen";
@@ -84,6 +92,8 @@ class DigHaste : public DigJourney {
   }
 
   bool is_overrun_ = false;
+  bool were_words_up_ = false;
+  int closings_ = 0;
 };
 
 // The levels 3, 5, 7 and 9 of the player hide more treasures than the next level has.
@@ -100,6 +110,14 @@ const Road kRoads[] = {
      4,
      2,
      {{Input::kPicture, 0}, {Input::kPicture, 1, 0.8}, {Input::kBack, 0, 2.7}}},
+    {"a coin, and the last picture while it flies, so that the coin lands last",
+     2,
+     1,
+     {{Input::kCoin, 0}, {Input::kPicture, 0, 0.6}}},
+    {"a coin, and the last picture as it lands, so that the picture lands last",
+     2,
+     1,
+     {{Input::kCoin, 0}, {Input::kPicture, 0, 1.6}}},
     {"two pictures close together", 0, 2, {{Input::kPicture, 0}, {Input::kPicture, 1, 0.8}}},
     {"the last level's two pictures close together", 9, 2, {{Input::kPicture, 0}, {Input::kPicture, 1, 0.8}}},
 };
@@ -115,8 +133,10 @@ TEST_F(DigHaste, InputsThatOvertakeALandingTreasureLoseNothingOfTheLevel) {
     EXPECT_EQ(Gold() - gold, kLevelGold[road.level] + kCoinGold * coins);
     EXPECT_EQ(Player().GetMagicNum() - wands, kLevelWands[road.level]);
     EXPECT_EQ(Dig().GetCurLevel(), road.level + 1);
+    EXPECT_EQ(closings_, road.level == ActivityTreasureDigMananger::GetAllLevelCount() - 1 ? 1 : 0);
     Stop();
-    is_overrun_ = false;
+    is_overrun_ = were_words_up_ = false;
+    closings_ = 0;
   }
 }
 

@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/step.h"
 #include "engine/platform/clock.h"
+#include "frame/events/event_manager.h"
 #include "journeys/dig_fixture.h"
 
 namespace {
@@ -88,6 +90,42 @@ TEST_F(DigLevelEnd, TheBackKeyOrTheCloseButtonAtAnyFrameAfterTheLastPicturePaysT
       TakeWhatComes(3);
       EXPECT_EQ(Dig().GetCurLevel(), kLevel + 1);
       ExpectPaidOnce();
+      Stop();
+    }
+  }
+}
+
+// The board goes while a coin and the level's last picture are still to land, or just as they do: however it
+// goes, the level pays once, the coin's gold counts once, and the next showing has nothing left to fly and
+// moves the level on at once.
+TEST_F(DigLevelEnd, ABoardThatGoesWhileTheLastTreasuresFlyLeavesNothingToFlyAndEndsTheLevelAtOnce) {
+  constexpr int kCoinLevel = 2;
+  const struct {
+    const char* name;
+    std::function<void()> take_the_board_away;
+  } roads[] = {
+      {"the home screen is asked for", [] { EventManager::Dispatch(VHEventType::ShowHomeLayer); }},
+      {"the game quits", [this] { Restart(); }},
+      {"the game is killed", [this] { Restart(Ending::kCrash); }},
+  };
+  for (const auto& road : roads) {
+    for (const double after_the_picture : {0.1, 1.0, 2.0, 3.0}) {
+      SCOPED_TRACE(testing::Message()
+                   << road.name << ", " << after_the_picture << " s after the last picture");
+      StartAtHome(NearlyDug(kCoinLevel, 1));
+      DismissPopUps();
+      const int gold = Gold();
+      OpenBoard();
+      Tap(Cell(LastCells(true).front()));
+      Wait(0.6);
+      DigTheLastPicture();
+      Wait(after_the_picture);
+      road.take_the_board_away();
+      TakeWhatComes(4);
+      if (!IsShowing(kBoard)) OpenBoard();
+      TakeWhatComes(2);
+      EXPECT_EQ(Dig().GetCurLevel(), kCoinLevel + 1);
+      EXPECT_EQ(Gold() - gold, kLevelGold[kCoinLevel] + 3);
       Stop();
     }
   }

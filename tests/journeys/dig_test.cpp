@@ -134,6 +134,44 @@ TEST_F(TreasureDig, ACoinIsTheCountersAsSoonAsItIsTakenEvenIfTheBoardClosesUnder
   EXPECT_EQ(TextOf("HomeLayer/m_pGoldNum"), std::to_string(gold + 3));
 }
 
+// The board goes before the coin has flown, and does not come back: the gold was the player's at the dig.
+TEST_F(TreasureDig, ACoinDugJustBeforeItsBoardGoesForGoodIsStillTheirs) {
+  const struct {
+    const char* name;
+    std::function<void()> take_the_board_away;
+  } roads[] = {
+      {"the days run out", [this] { Wait(2); }},
+      {"the home screen is asked for", [] { EventManager::Dispatch(VHEventType::ShowHomeLayer); }},
+      {"the game quits, and the event is over when it starts again",
+       [this] {
+         Skip(10 * kDay);
+         Restart();
+       }},
+  };
+  for (const auto& road : roads) {
+    // Each a different moment between two ticks of the board's countdown.
+    for (const double days_left : {20.0, 20.25, 20.5, 20.75}) {
+      SCOPED_TRACE(testing::Message() << road.name << ", " << days_left);
+      StartAtHome([=] {
+        Digging(5, 2)();
+        Record().m_pEndTime = DateTime::Now().AddSeconds(days_left);
+        Record().m_pDelayEndTime = Record().m_pEndTime.AddDays(1);
+      });
+      DismissPopUps();
+      OpenBoard();
+      const int gold = Gold();
+      Wait((Record().m_pEndTime - DateTime::Now()).TotalSeconds() - 0.1);
+      Tap(Cell(LastCells(true).front()));
+      Wait(0.05);
+      road.take_the_board_away();
+      WaitAtHome();
+      EXPECT_FALSE(IsShowing(kBoard));
+      EXPECT_EQ(Gold() - gold, 3);
+      Stop();
+    }
+  }
+}
+
 // The last stone of a level's last treasure, broken just before the game closes, finishes the level: it
 // pays at the next start, and the board takes the treasure and moves on when it shows again.
 TEST_F(TreasureDig, ATreasureUncoveredAsTheGameEndsFinishesItsLevelWhichPaysAtTheNextStart) {

@@ -117,13 +117,6 @@ void ActivityTreasureDigChessTargetItem::SetData(int index) {
   m_pStarEffect->SetActive(false);
 }
 
-bool ActivityTreasureDigChessTargetItem::IsCollectComplete() {
-  TreasureData& treasure = Data();
-  if (treasure.m_bIsCollectComplete || !Dig().IsTreasureUncovered(treasure)) return false;
-  treasure.m_bIsCollectComplete = true;
-  return true;
-}
-
 void ActivityTreasureDigRewardShowItem::SetData(int treasure_id) {
   m_nTargetId = treasure_id;
   m_pIcon->SetSprite(dig_art::Small(treasure_id));

@@ -45,8 +45,6 @@ class ActivityTreasureDigChessTargetItem : public Component {
   // `index` is the treasure's place in the level's list.
   void SetData(int index);
   TreasureData& Data() const;
-  // Marks the treasure taken; true only the first time, and only once all its cells are dug.
-  bool IsCollectComplete();
 
   int m_nIndex = 0;
   Ref<Image> m_pImage;

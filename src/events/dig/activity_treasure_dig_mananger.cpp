@@ -148,7 +148,20 @@ void ActivityTreasureDigMananger::SetTreasureData() {
 void ActivityTreasureDigMananger::OpenGrid(int x, int y) {
   const bool was_complete = IsLevelComplete();
   m_pActivityData->OpenChessGrid(x, y);
+  TakeDugTreasures();
   if (!was_complete && IsLevelComplete()) ActivityLoopManager::Inst().SaveData();
+}
+
+void ActivityTreasureDigMananger::TakeDugTreasures() {
+  int coins = 0;
+  for (TreasureData& treasure : GetAllGridTarget()) {
+    if (treasure.m_bIsCollectComplete || !IsTreasureUncovered(treasure)) continue;
+    treasure.m_bIsCollectComplete = true;
+    coins += treasure.IsCoin();
+  }
+  if (coins == 0) return;
+  UserData::Instance().AddGold(coins * kCoinGold);  // saved with the cells dug for it
+  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
 }
 
 bool ActivityTreasureDigMananger::IsLevelComplete() const {
@@ -185,12 +198,6 @@ bool ActivityTreasureDigMananger::IsTreasureUncovered(const TreasureData& treasu
 
 int ActivityTreasureDigMananger::GetAllTargetCount() const {
   return std::ranges::count(m_pActivityData->m_pCurLevelAllTreasure, false, &TreasureData::IsCoin);
-}
-
-int ActivityTreasureDigMananger::GetCompleteTargetCount() const {
-  return std::ranges::count_if(m_pActivityData->m_pCurLevelAllTreasure, [](const TreasureData& treasure) {
-    return !treasure.IsCoin() && treasure.m_bIsCollectComplete;
-  });
 }
 
 TreasureTargetInfo* ActivityTreasureDigMananger::FindTargetInfo(int treasureId) {

@@ -17,6 +17,7 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
                                     public IActivityLoopInterface {
  public:
   static const char* const DelayTimePayId;
+  static constexpr int kCoinGold = 3;
 
   // Loads the record, and registers the grant of the extension with the store.
   void Initialize();
@@ -65,17 +66,18 @@ class ActivityTreasureDigMananger : public Singleton<ActivityTreasureDigMananger
   void LevelUp();
   void SetTreasureData();
 
-  // The board of a running event. The dig that uncovers a level's last picture finishes the level, and
-  // is saved at once, since the level's reward is owed from then on.
+  // The board of a running event. The dig that uncovers a treasure's last stone takes it, so that nothing
+  // of it waits for the board: a coin's gold is the player's, saved in the same step, and a picture counts
+  // for its level. The dig that uncovers a level's last picture finishes the level, and is saved at once,
+  // since the level's reward is owed from then on.
   void OpenGrid(int x, int y);
+  // Takes every treasure that lies uncovered: those of a dig, and those that an older game left untaken.
+  void TakeDugTreasures();
   bool GetGridOpenState(int x, int y) const;
   std::vector<TreasureData>& GetAllGridTarget() { return m_pActivityData->GetCurTreasureDatas(); }
   int GetAllTargetCount() const;
-  int GetCompleteTargetCount() const;
-  // Every picture of the level is dug out, whether or not the board has taken them yet.
+  // Every picture of the level is dug out.
   bool IsLevelComplete() const;
-  // Every picture has reached the board's panel.
-  bool IsLevelCollected() const { return GetCompleteTargetCount() == GetAllTargetCount(); }
   bool IsLevelRewardPaid() const { return m_pActivityData && m_pActivityData->m_nPaidLevel == GetCurLevel(); }
   // A finished level whose reward has not been handed over, also after the board or the event has closed.
   bool IsLevelRewardOwed() const { return IsLevelComplete() && !IsLevelRewardPaid(); }

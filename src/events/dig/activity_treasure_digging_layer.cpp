@@ -50,8 +50,6 @@ void ActivityTreasureDiggingLayer::OnInit() {
 
 void ActivityTreasureDiggingLayer::RegisterEvents() {
   EventManager::Register(VHEventType::OnOpenChessGrid, *this, &ActivityTreasureDiggingLayer::OnClickItem);
-  EventManager::Register(VHEventType::CommonRewardLayerDismiss, *this,
-                         &ActivityTreasureDiggingLayer::RefreshTreasureLevelUp);
   EventManager::Register(VHEventType::OnTreasureHummerLack, *this, &ActivityTreasureDiggingLayer::ShowTip);
   EventManager::Register(VHEventType::OnTreasureHummerRefresh, *this,
                          &ActivityTreasureDiggingLayer::RefreshProp);
@@ -68,34 +66,19 @@ void ActivityTreasureDiggingLayer::OnShow() {
   if (!m_pMananger->HasBoard()) return LayerDismissImm();
   // A dig that an earlier showing left unfinished blocks nothing now.
   m_pMananger->SetIsClickChessItem(false);
-  // A picture that was on its way to the panel when the screen last closed is counted there now.
+  // All that is dug is taken and on the panel, also what was still on its way when the board last went.
+  m_pMananger->TakeDugTreasures();
   m_pMananger->ResetAllTargetInfo();
   RefreshProp();
   InitChessGrid();
   InitTargetInfo();
   RefreshGuide();
   countdown_ = Every(*this, /*first_delay=*/0, 1, [this] { RefreshCDTime(); });
-  // What was dug out just before the screen last closed is taken now; a level done by then takes no more
-  // digs, and pays or moves on.
-  const bool is_done = m_pMananger->IsLevelComplete();
-  if (is_done) {
-    m_bLock = true;
-    m_pMananger->SetIsClickChessItem(true);
-  }
-  if (std::ranges::any_of(m_pAllTreasureDigChessTarget, [this](const auto& picture) {
-        return m_pMananger->IsTreasureUncovered(picture->Data());
-      })) {
-    ++running_;
-    After(*this, kOwedRewardDelay, [this] {
-      CheckAllTreasureData();
-      EndWork();
-    });
-  } else if (is_done) {
-    After(*this, kOwedRewardDelay, [this] {
-      if (m_pMananger->IsLevelRewardPaid()) return RefreshTreasureLevelUp();
-      PayLevelReward();
-    });
-  }
+  // A level done by then takes no more digs, and pays or moves on.
+  if (!m_pMananger->IsLevelComplete()) return;
+  m_bLock = true;
+  m_pMananger->SetIsClickChessItem(true);
+  After(*this, kOwedRewardDelay, [this] { PayLevelOnceDone(); });
 }
 
 void ActivityTreasureDiggingLayer::OnHideLayer() {
@@ -170,9 +153,11 @@ void ActivityTreasureDiggingLayer::InitTargetInfo() {
 
 void ActivityTreasureDiggingLayer::RefreshProp() { kit::SetCount(*m_pHammerNum, m_pMananger->GetPropNum()); }
 
+// What has reached the panel, of all the level's pictures.
 void ActivityTreasureDiggingLayer::RefreshProgress(bool is_animated) {
   const int all = m_pMananger->GetAllTargetCount();
-  const int done = m_pMananger->GetCompleteTargetCount();
+  int done = 0;
+  for (const TreasureTargetInfo& kind : m_pMananger->GetAllTargetInfos()) done += kind.m_nCurCollectNum;
   m_pProgress->SetRange(0, static_cast<float>(all));
   m_pProgressText->SetText(fmt::format("{}/{}", done, all));
   if (!is_animated) return m_pProgress->SetValue(static_cast<float>(done));
@@ -205,15 +190,13 @@ void ActivityTreasureDiggingLayer::RefreshGuide() {
     m_pAllTreasureDigChessItemList[child]->SetGuideLayer(true);
 }
 
+// What the dig uncovered is on its way at once, and takes off once its stone has cracked.
 void ActivityTreasureDiggingLayer::OnClickItem(Vec2) {
   RefreshProp();
-  ++running_;
+  RecordFlights();
   After(*this, kCheckDelay, [this] {
-    CheckAllTreasureData();
-    After(*this, kGuideDelay - kCheckDelay, [this] {
-      RefreshGuide();
-      EndWork();
-    });
+    LaunchNextFlight();
+    After(*this, kGuideDelay - kCheckDelay, [this] { RefreshGuide(); });
   });
 }
 

@@ -57,6 +57,17 @@ class ActivityTreasureDiggingLayer : public VHLayer {
   Ref<ClipPlayer> m_pFlyBurst;
 
  private:
+  // A treasure that a dig has uncovered, on its way off the board: from that dig through the crack of its
+  // stone, its flight to the panel or the gold counter, and the pause after it lands. What it brings is the
+  // player's since the dig; the flight only shows it arrive.
+  struct Flight {
+    int level = 0;
+    int treasure = 0;  // its place in the level's list
+    int kind = 0;      // its picture, or a coin
+    Ref<ActivityTreasureDigChessTargetItem> item;
+    bool is_launched = false;
+  };
+
   void OnInit() override;
   void RegisterEvents() override;
   void UnRegisterEvents() override;
@@ -75,12 +86,14 @@ class ActivityTreasureDiggingLayer : public VHLayer {
 
   // Digging and what it uncovers.
   void OnClickItem(Vec2 cell);
-  void CheckAllTreasureData();
-  void CollectCoin(ActivityTreasureDigChessTargetItem& coin);
-  void CollectPicture(ActivityTreasureDigChessTargetItem& picture);
-  void OnPictureArrived(ActivityTreasureDigChessTargetItem& picture);
-  void EndWork();
+  void RecordFlights();
+  void LaunchNextFlight();
+  void CollectCoin(const Flight& flight);
+  void CollectPicture(const Flight& flight);
+  void OnPictureArrived(const Flight& flight);
+  void EndFlight(Flight landed);
   Tween ShakeAndGrow(Node& item);
+  void PayLevelOnceDone();
   float PlayClosing();
   void PayLevelReward();
   void RefreshTreasureLevelUp();
@@ -92,11 +105,10 @@ class ActivityTreasureDiggingLayer : public VHLayer {
 
   ActivityTreasureDigMananger* m_pMananger = nullptr;
   std::vector<Ref<ActivityTreasureDigChessItem>> m_pAllTreasureDigChessItemList;
-  std::vector<Ref<ActivityTreasureDigChessTargetItem>> m_pAllTreasureDigChessTarget;
+  std::vector<Ref<ActivityTreasureDigChessTargetItem>> m_pAllTreasureDigChessTarget;  // still lying there
+  std::vector<Flight> flights_;  // in the order of their digs
+  int ended_level_ = -1;         // whose closing, reward and level-up have begun, once each
   std::map<int, Ref<ActivityTreasureDigRewardShowItem>> m_pAllTreasureDigRewardDic;
   Tween m_pSeqFly;
   Timer countdown_;
-  // What of this level still runs: a dig's check, a treasure on its way, the pause after it lands. The
-  // level's reward waits until all of it is over, and so the level-up does.
-  int running_ = 0;
 };

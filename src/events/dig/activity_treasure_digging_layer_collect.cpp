@@ -1,5 +1,7 @@
 // What a dig uncovers: coins to the gold counter, pictures to the panel, and a finished level's reward.
 
+#include <algorithm>
+
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tweens.h"
 #include "engine/platform/random.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int kCoinGold = 3;
+constexpr int kCoinGold = ActivityTreasureDigMananger::kCoinGold;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kAfterCollection = 0.5f;
 constexpr float kLastCloseDelay = 0.3f;  // the board closes, and the finished screen comes as long after
@@ -27,14 +29,27 @@ void PlaySound(const char* path) { AudioManager::Instance().PlaySound(path); }
 
 }  // namespace
 
-// Takes the first treasure that is out; each runs on its own until it has landed.
-void ActivityTreasureDiggingLayer::CheckAllTreasureData() {
-  for (const auto& item : m_pAllTreasureDigChessTarget) {
-    if (!item || !item->IsCollectComplete()) continue;
-    ++running_;
-    if (item->Data().IsCoin()) return CollectCoin(*item);
-    return CollectPicture(*item);
-  }
+// A treasure whose last stone is dug leaves the board: its flight is written now, and takes off later.
+void ActivityTreasureDiggingLayer::RecordFlights() {
+  const int level = m_pMananger->GetCurLevel();
+  std::erase_if(m_pAllTreasureDigChessTarget, [&](const Ref<ActivityTreasureDigChessTargetItem>& item) {
+    if (!item) return true;
+    const TreasureData& treasure = item->Data();
+    if (!m_pMananger->IsTreasureUncovered(treasure)) return false;
+    flights_.push_back({level, item->m_nIndex, treasure.m_pTreasureId, item});
+    return true;
+  });
+}
+
+// The first flight that waits takes off: one as each dig's stone has cracked, and one as each lands.
+void ActivityTreasureDiggingLayer::LaunchNextFlight() {
+  const auto next = std::ranges::find(flights_, false, &Flight::is_launched);
+  if (next == flights_.end()) return;
+  next->is_launched = true;
+  const Flight flight = *next;
+  if (!flight.item) return EndFlight(flight);
+  if (flight.kind == TreasureData::kCoinId) return CollectCoin(flight);
+  CollectPicture(flight);
 }
 
 Tween ActivityTreasureDiggingLayer::ShakeAndGrow(Node& item) {
@@ -43,14 +58,14 @@ Tween ActivityTreasureDiggingLayer::ShakeAndGrow(Node& item) {
       .Insert(0, ScaleTo(item, 1.4f, kFlySeconds));
 }
 
-// The gold is the player's at once; the counter only shows it arrive.
-void ActivityTreasureDiggingLayer::CollectCoin(ActivityTreasureDigChessTargetItem& coin) {
-  const int gold = UserData::Instance().GetGoldNum();
-  UserData::Instance().AddGold(kCoinGold);
-  EventManager::Dispatch(VHEventType::RefreshHomeLayer);
+// The gold is the player's since the dig; the counter shows it arrive, after the coins that flew before.
+void ActivityTreasureDiggingLayer::CollectCoin(const Flight& flight) {
+  const auto waiting = std::ranges::count_if(
+      flights_, [](const Flight& each) { return each.kind == TreasureData::kCoinId && !each.is_launched; });
+  const int gold = UserData::Instance().GetGoldNum() - kCoinGold * static_cast<int>(waiting + 1);
   m_pGoldCounter->SetActive(true);
   m_pGoldNum->SetNumber(gold);
-  Node& node = coin.GetNode();
+  Node& node = flight.item->GetNode();
   node.SetParent(*m_pGoldCounter->Parent());
   Sequence(*this)
       .Append(ShakeAndGrow(node))
@@ -59,24 +74,24 @@ void ActivityTreasureDiggingLayer::CollectCoin(ActivityTreasureDigChessTargetIte
                                           [this](int shown) { m_pGoldNum->SetNumber(shown); }))
       .Then([this] { m_pGoldEffect->SetActive(true); })
       .Wait(0.5f)
-      .Then([this, &node] {
+      .Then([this, coin = flight.item] {
         PlaySound(sound::kTreasureDigGet);
-        UIObjectPool::Inst().ReturnItemToPool(node);
+        if (coin) UIObjectPool::Inst().ReturnItemToPool(coin->GetNode());
         m_pGoldCounter->SetActive(false);
       })
       .Wait(1)
-      .Then([this] {
+      .Then([this, flight] {
         m_pGoldEffect->SetActive(false);
-        CheckAllTreasureData();
-        EndWork();
+        EndFlight(flight);
       });
 }
 
-void ActivityTreasureDiggingLayer::CollectPicture(ActivityTreasureDigChessTargetItem& picture) {
+void ActivityTreasureDiggingLayer::CollectPicture(const Flight& flight) {
   PlaySound(sound::kTreasureDigGetItem);
   if (m_pMananger->IsLevelComplete()) m_pMananger->SetIsClickChessItem(true);
-  const auto entry = m_pAllTreasureDigRewardDic.find(picture.Data().m_pTreasureId);
-  if (entry == m_pAllTreasureDigRewardDic.end() || !entry->second) return OnPictureArrived(picture);
+  const auto entry = m_pAllTreasureDigRewardDic.find(flight.kind);
+  if (entry == m_pAllTreasureDigRewardDic.end() || !entry->second) return OnPictureArrived(flight);
+  ActivityTreasureDigChessTargetItem& picture = *flight.item;
   Node& node = picture.GetNode();
   node.SetParent(entry->second->GetNode());
   picture.m_pStarEffect->SetActive(true);
@@ -88,32 +103,42 @@ void ActivityTreasureDiggingLayer::CollectPicture(ActivityTreasureDigChessTarget
       .Append(MoveTo(node, entry->second->m_pIcon->GetNode().WorldPosition(), kFlySeconds, Space::World))
       .Join(RotateTo(node, 0, 0.7f))
       .Join(ScaleTo(node, shrink, kFlySeconds))
-      .Then([this, &picture] { OnPictureArrived(picture); });
+      .Then([this, flight] { OnPictureArrived(flight); });
 }
 
-void ActivityTreasureDiggingLayer::OnPictureArrived(ActivityTreasureDigChessTargetItem& picture) {
+void ActivityTreasureDiggingLayer::OnPictureArrived(const Flight& flight) {
   PlaySound(sound::kTreasureDigGet);
-  const int kind = picture.Data().m_pTreasureId;
-  UIObjectPool::Inst().ReturnItemToPool(picture.GetNode());
-  m_pMananger->CompleteCollectTarget(kind);
+  if (flight.item) UIObjectPool::Inst().ReturnItemToPool(flight.item->GetNode());
+  m_pMananger->CompleteCollectTarget(flight.kind);
   RefreshProgress(true);
-  if (const auto entry = m_pAllTreasureDigRewardDic.find(kind); entry != m_pAllTreasureDigRewardDic.end()) {
+  if (const auto entry = m_pAllTreasureDigRewardDic.find(flight.kind);
+      entry != m_pAllTreasureDigRewardDic.end()) {
     entry->second->ShowGain();
     entry->second->Refresh();
   }
-  // The last level's closing follows at once when this was the last to land.
-  const bool is_closing = m_pMananger->IsLevelCollected() && m_pMananger->IsLastLevel();
-  After(*this, is_closing ? 0 : kAfterCollection, [this] {
-    CheckAllTreasureData();
-    EndWork();
-  });
+  // The last level's closing follows at once when this was the last of the level to land.
+  const bool is_closing =
+      flights_.size() == 1 && m_pMananger->IsLevelComplete() && m_pMananger->IsLastLevel();
+  After(*this, is_closing ? 0 : kAfterCollection, [this, flight] { EndFlight(flight); });
 }
 
-// The last of the level's work to end pays its reward, once every picture is out. A reward that was paid
-// while the board was closed leaves only the level-up.
-void ActivityTreasureDiggingLayer::EndWork() {
-  if (--running_ > 0 || !m_pMananger->IsLevelComplete()) return;
-  if (m_pMananger->IsLevelRewardPaid()) return RefreshTreasureLevelUp();
+// The board is ready for the next treasure: the next that waits takes off, and the level may end.
+void ActivityTreasureDiggingLayer::EndFlight(Flight landed) {
+  std::erase_if(flights_, [&](const Flight& each) {
+    return each.level == landed.level && each.treasure == landed.treasure;
+  });
+  LaunchNextFlight();
+  PayLevelOnceDone();
+}
+
+// The level's end, once: when its last picture is dug and nothing of it is left in the air, in whichever
+// order those come. It pays the level, after the closing on the last; a level paid at home while the board
+// was away only moves on.
+void ActivityTreasureDiggingLayer::PayLevelOnceDone() {
+  const int level = m_pMananger->GetCurLevel();
+  if (ended_level_ == level || !flights_.empty() || !m_pMananger->IsLevelComplete()) return;
+  ended_level_ = level;
+  if (!m_pMananger->IsLevelRewardOwed()) return RefreshTreasureLevelUp();
   if (!m_pMananger->IsLastLevel()) return PayLevelReward();
   After(*this, PlayClosing() + kAfterCollection, [this] { PayLevelReward(); });
 }
@@ -133,15 +158,18 @@ float ActivityTreasureDiggingLayer::PlayClosing() {
   return 1.8f + 0.5f + 2;
 }
 
+// The level moves on as its reward screen goes.
 void ActivityTreasureDiggingLayer::PayLevelReward() {
   m_bLock = true;
   m_pMananger->SetIsClickChessItem(true);
-  m_pMananger->PayLevelReward(m_pRewardPanel->WorldPosition());
+  if (!m_pMananger->PayLevelReward(m_pRewardPanel->WorldPosition())) return RefreshTreasureLevelUp();
+  EventManager::Register(VHEventType::CommonRewardLayerDismiss, *this,
+                         &ActivityTreasureDiggingLayer::RefreshTreasureLevelUp);
 }
 
 void ActivityTreasureDiggingLayer::RefreshTreasureLevelUp() {
-  if (!m_pMananger->IsMarkedOpen() || !m_pMananger->IsLevelComplete() || !m_pMananger->IsLevelRewardPaid())
-    return;
+  EventManager::UnRegister(VHEventType::CommonRewardLayerDismiss, *this);
+  if (!m_pMananger->IsMarkedOpen()) return;
   m_bLock = false;
   // Nothing of the old level's pictures may read the next level's treasures.
   m_pAllTreasureDigChessTarget.clear();
